@@ -1,0 +1,43 @@
+#include "feet_inches.hpp"
+
+#include "numeric_text.hpp"
+#include "units.hpp"
+
+#include <cassert>
+#include <cmath>
+
+namespace tavrel::feet_inches {
+namespace {
+
+std::string_view orZero(std::string_view side) noexcept { return side.empty() ? "0" : side; }
+
+} // namespace
+
+bool Entry::isZeroOverZero() const noexcept { return hasSlash && feet == "0" && inches == "0"; }
+
+Entry split(std::string_view entry) noexcept {
+    const auto slash = entry.find('/');
+    if (slash == std::string_view::npos) {
+        return {entry, "0", false};
+    }
+    return {orZero(entry.substr(0, slash)), orZero(entry.substr(slash + 1)), true};
+}
+
+std::optional<double> millimetres(const Entry& entry) noexcept {
+    const auto feet = numeric::toNumber(entry.feet);
+    const auto inches = numeric::toNumber(entry.inches);
+    if (!feet || !inches) {
+        return std::nullopt;
+    }
+    return (*feet * units::InchesPerFoot + *inches) * units::MillimetresPerInch;
+}
+
+std::string text(double millimetres) {
+    const double totalInches = millimetres / units::MillimetresPerInch;
+    assert(std::fabs(totalInches) < LargestInches);
+    const double feet = std::trunc(totalInches / units::InchesPerFoot);
+    const double inches = totalInches - units::InchesPerFoot * feet;
+    return numeric::toText(feet) + "/" + (inches == 0 ? numeric::toText(inches) : numeric::format(inches, "#.##"));
+}
+
+} // namespace tavrel::feet_inches
