@@ -1,6 +1,10 @@
-#include <cstdio>
+#include "converter.hpp"
 
-int main() {
-    std::puts("Tavrel: the conversion engine is built and tested; the main window is not there yet.");
-    return 0;
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    tavrel::ui::Converter converter;
+    converter.show();
+    return QApplication::exec();
 }

@@ -1,0 +1,225 @@
+#include "converter.hpp"
+
+#include "calculate.hpp"
+#include "assets.hpp"
+#include "help_form.hpp"
+#include "twips.hpp"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include <limits>
+
+namespace tavrel::ui {
+namespace {
+
+const char* const ScaleList[] = {"1/144", "1/96", "1/76",   "1/72",  "1/48",  "1/32",  "1/24",  "1/12", "1/9",
+                                 "1/8",   "1/1",  "1/1200", "1/720", "1/700", "1/600", "1/500", "1/350"};
+const char* const UnitList[] = {"mm", "cm", "m", "in", "ft/in"};
+
+QLabel* caption(QWidget* parent, const char* name, const char* text, QRect designed) {
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(designed);
+    label->setFont(captionFont());
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+// A scale list takes a typed entry exactly as typed: no completion from its
+// items (a typed 1/35 would become 1/350) and no item added on Enter.
+QComboBox* scaleList(QWidget* parent, const char* name, QRect designed) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setGeometry(designed);
+    list->setEditable(true);
+    list->setCompleter(nullptr);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setMaxVisibleItems(18);
+    list->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+    // Picking the item the list already points at still puts it in the edit
+    // part, so "?" can be picked again after a found scale replaced it.
+    QObject::connect(list, &QComboBox::activated, list, [list](int index) { list->setEditText(list->itemText(index)); });
+    return list;
+}
+
+QComboBox* unitList(QWidget* parent, const char* name, QRect designed) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setGeometry(designed);
+    return list;
+}
+
+QLineEdit* valueField(QWidget* parent, const char* name, QRect designed) {
+    auto* field = new QLineEdit(QStringLiteral("0"), parent);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setGeometry(designed);
+    field->setMaxLength(std::numeric_limits<int>::max());
+    return field;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const char* text, QRect designed) {
+    auto* push = new QPushButton(QString::fromLatin1(text), parent);
+    push->setObjectName(QString::fromLatin1(name));
+    push->setGeometry(designed);
+    push->setAutoDefault(true); // Enter presses the button that has the focus
+    return push;
+}
+
+void describe(QWidget* control, const QString& name) {
+    control->setAccessibleName(name);
+    control->setAccessibleDescription(name);
+}
+
+bool isEnter(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+Converter::Converter(QWidget* parent) : QWidget(parent) {
+    buildDesign();
+    form_ = std::make_unique<QtForm>(this, EntryControls{ScaleIn, ScaleOut, UnitsIn, UnitsOut, ValueIn, ValueOut});
+    Form_Load();
+}
+
+Converter::~Converter() { delete help_; }
+
+HelpForm* Converter::helpForm() const { return help_; }
+
+void Converter::buildDesign() {
+    setObjectName(QStringLiteral("Converter"));
+    setWindowTitle(QStringLiteral("Tavrel"));
+    resize(twipsSize(8385, 6015));
+
+    F4N = new QLabel(this);
+    F4N->setObjectName(QStringLiteral("F4N"));
+    F4N->setGeometry(twipsRect(0, 0, 8415, 6375));
+    F4N->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    F4N->setPixmap(QPixmap(QStringLiteral(":/photo/apron-jet.jpg")));
+
+    ScaleInLabel = caption(F4N, "ScaleInLabel", "Scale to Convert From", twipsRect(1440, 600, 2295, 255));
+    ScaleOutLabel = caption(F4N, "ScaleOutLabel", "Scale to Convert To", twipsRect(4680, 600, 2175, 255));
+    ScaleIn = scaleList(F4N, "ScaleIn", twipsRect(2040, 960, 975, 315));
+    ScaleOut = scaleList(F4N, "ScaleOut", twipsRect(5160, 960, 975, 315));
+    ValueInLabel = caption(F4N, "ValueInLabel", "Value to Convert From : Units", twipsRect(1320, 1440, 2895, 255));
+    ValueOutLabel = caption(F4N, "ValueOutLabel", " Result    :  Units", twipsRect(4920, 1440, 1815, 375));
+    ValueIn = valueField(F4N, "ValueIn", twipsRect(1680, 1800, 1095, 315));
+    UnitsIn = unitList(F4N, "UnitsIn", twipsRect(2760, 1800, 735, 315));
+    ValueOut = valueField(F4N, "ValueOut", twipsRect(4800, 1800, 1095, 315));
+    UnitsOut = unitList(F4N, "UnitsOut", twipsRect(5880, 1800, 735, 315));
+    Help = button(F4N, "Help", "Help", twipsRect(1560, 5280, 1215, 375));
+    Clear = button(F4N, "Clear", "Clear", twipsRect(3720, 5280, 1215, 375));
+    Run = button(F4N, "Run", "Calculate", twipsRect(5880, 5280, 1215, 375));
+    Run->setDefault(true);
+
+    // The designed text stands in the edit part; Form_Load adds the items.
+    ScaleIn->setEditText(QStringLiteral("1/1"));
+    ScaleOut->setEditText(QStringLiteral("1/1"));
+
+    describe(ScaleIn, QStringLiteral("Scale to Convert From"));
+    describe(ScaleOut, QStringLiteral("Scale to Convert To"));
+    describe(ValueIn, QStringLiteral("Value to Convert From"));
+    describe(UnitsIn, QStringLiteral("Units to Convert From"));
+    describe(ValueOut, QStringLiteral("Result"));
+    describe(UnitsOut, QStringLiteral("Result Units"));
+    ScaleInLabel->setBuddy(ScaleIn);
+    ScaleOutLabel->setBuddy(ScaleOut);
+    ValueInLabel->setBuddy(ValueIn);
+    ValueOutLabel->setBuddy(ValueOut);
+
+    // Tab order of the design; the captions and the photograph take no focus.
+    QWidget* const order[] = {ValueIn, Help, Run, ScaleOut, ScaleIn, ValueOut, Clear, UnitsIn, UnitsOut};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+
+    for (QObject* control : {static_cast<QObject*>(ScaleIn->lineEdit()), static_cast<QObject*>(ScaleOut->lineEdit()),
+                             static_cast<QObject*>(UnitsIn), static_cast<QObject*>(UnitsOut),
+                             static_cast<QObject*>(ValueIn), static_cast<QObject*>(ValueOut)}) {
+        control->installEventFilter(this);
+    }
+
+    connect(Run, &QPushButton::clicked, this, &Converter::Run_Click);
+    connect(Clear, &QPushButton::clicked, this, &Converter::Clear_Click);
+    connect(Help, &QPushButton::clicked, this, &Converter::Help_Click);
+
+    setWindowIcon(windowIcon());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+    }
+}
+
+void Converter::Form_Load() {
+    const QString scaleInText = ScaleIn->currentText();
+    const QString scaleOutText = ScaleOut->currentText();
+    for (const char* scale : ScaleList) {
+        ScaleIn->addItem(QString::fromLatin1(scale));
+    }
+    for (const char* scale : ScaleList) {
+        ScaleOut->addItem(QString::fromLatin1(scale));
+    }
+    ScaleOut->addItem(QStringLiteral("?"));
+    for (const char* unit : UnitList) {
+        UnitsIn->addItem(QString::fromLatin1(unit));
+    }
+    for (const char* unit : UnitList) {
+        UnitsOut->addItem(QString::fromLatin1(unit));
+    }
+    // Appending an item leaves a list's text as it was: Qt would show the
+    // first item instead.
+    for (auto [list, text] : {std::pair{ScaleIn, scaleInText}, std::pair{ScaleOut, scaleOutText}}) {
+        list->setCurrentIndex(-1);
+        list->setEditText(text);
+    }
+    UnitsIn->setCurrentText(QStringLiteral("mm"));
+    UnitsOut->setCurrentText(QStringLiteral("mm"));
+}
+
+void Converter::Run_Click() { tavrel::Run_Click(*form_); }
+
+void Converter::Clear_Click() {
+    form_->setText(Control::ValueIn, "0");
+    form_->setText(Control::ValueOut, "0");
+}
+
+void Converter::Help_Click() {
+    if (help_ == nullptr) {
+        help_ = new HelpForm;
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+bool Converter::eventFilter(QObject* watched, QEvent* event) {
+    // Run is the default button: Enter in a field or a list calculates.
+    if (isEnter(event)) {
+        Run->click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Converter::closeEvent(QCloseEvent* event) {
+    // Closing the main window ends the program, the help window with it.
+    if (help_ != nullptr) {
+        help_->close();
+    }
+    QWidget::closeEvent(event);
+}
+
+} // namespace tavrel::ui

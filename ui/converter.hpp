@@ -1,0 +1,68 @@
+#pragma once
+
+#include "qt_form.hpp"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tavrel::ui {
+
+class HelpForm;
+
+// The main window: a photograph holding the two scale lists, the two value
+// fields with their unit lists, their captions and the Help, Clear and
+// Calculate buttons. Enter in any field or list runs Calculate.
+class Converter final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Converter(QWidget* parent = nullptr);
+    ~Converter() override;
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+    Converter(Converter&&) = delete;
+    Converter& operator=(Converter&&) = delete;
+
+    // The help window while it is open, for tests; null otherwise.
+    [[nodiscard]] HelpForm* helpForm() const;
+
+public slots:
+    void Run_Click();
+    void Clear_Click();
+    void Help_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Form_Load();
+    void buildDesign();
+
+    QLabel* F4N = nullptr;
+    QLabel* ScaleInLabel = nullptr;
+    QLabel* ScaleOutLabel = nullptr;
+    QLabel* ValueInLabel = nullptr;
+    QLabel* ValueOutLabel = nullptr;
+    QComboBox* ScaleIn = nullptr;
+    QComboBox* ScaleOut = nullptr;
+    QComboBox* UnitsIn = nullptr;
+    QComboBox* UnitsOut = nullptr;
+    QLineEdit* ValueIn = nullptr;
+    QLineEdit* ValueOut = nullptr;
+    QPushButton* Help = nullptr;
+    QPushButton* Clear = nullptr;
+    QPushButton* Run = nullptr;
+
+    std::unique_ptr<QtForm> form_;
+    QPointer<HelpForm> help_;
+};
+
+} // namespace tavrel::ui

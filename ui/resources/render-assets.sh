@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Renders Tavrel's artwork from its SVG sources:
+#   photo/apron-jet.svg -> photo/apron-jet.jpg   (584x400, baseline JPEG, sRGB, quality 90)
+#   icon/tavrel.svg     -> icon/tavrel-{16,32,48,128}.png   (RGBA)
+# Needs: rsvg-convert (Debian: librsvg2-bin), ImageMagick convert (Debian: imagemagick).
+# Run from anywhere:  bash ui/resources/render-assets.sh
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+
+command -v rsvg-convert >/dev/null || { echo "rsvg-convert not found (apt-get install librsvg2-bin)" >&2; exit 1; }
+if command -v convert >/dev/null; then
+  im=(convert)
+elif command -v magick >/dev/null; then
+  im=(magick)
+else
+  echo "ImageMagick not found (apt-get install imagemagick)" >&2
+  exit 1
+fi
+
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+
+# --- main window background photograph
+rsvg-convert --width 584 --height 400 --format png \
+  --output "$tmp/apron-jet.png" "$here/photo/apron-jet.svg"
+"${im[@]}" "$tmp/apron-jet.png" -alpha off -colorspace sRGB -strip \
+  -interlace none -quality 90 -sampling-factor 4:2:0 \
+  "$here/photo/apron-jet.jpg"
+
+# --- program icon
+for size in 16 32 48 128; do
+  rsvg-convert --width "$size" --height "$size" --format png \
+    --output "$here/icon/tavrel-$size.png" "$here/icon/tavrel.svg"
+done
+
+echo "rendered: photo/apron-jet.jpg icon/tavrel-{16,32,48,128}.png in $here"
