@@ -45,9 +45,6 @@ QComboBox* scaleList(QWidget* parent, const char* name, QRect designed) {
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setMaxVisibleItems(18);
     list->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
-    // Picking the item the list already points at still puts it in the edit
-    // part, so "?" can be picked again after a found scale replaced it.
-    QObject::connect(list, &QComboBox::activated, list, [list](int index) { list->setEditText(list->itemText(index)); });
     return list;
 }
 

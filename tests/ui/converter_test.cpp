@@ -1,0 +1,345 @@
+#include "converter.hpp"
+#include "help_form.hpp"
+#include "window_test_support.hpp"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace tavrel::ui;
+using namespace tavrel::test;
+
+namespace {
+
+QStringList itemsOf(const QComboBox* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) {
+        items << list->itemText(i);
+    }
+    return items;
+}
+
+const QStringList Scales{"1/144", "1/96", "1/76",   "1/72",  "1/48",  "1/32",  "1/24",  "1/12", "1/9",
+                         "1/8",   "1/1",  "1/1200", "1/720", "1/700", "1/600", "1/500", "1/350"};
+const QStringList Units{"mm", "cm", "m", "in", "ft/in"};
+
+} // namespace
+
+class ConverterTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Converter> window;
+    QComboBox* ScaleIn = nullptr;
+    QComboBox* ScaleOut = nullptr;
+    QComboBox* UnitsIn = nullptr;
+    QComboBox* UnitsOut = nullptr;
+    QLineEdit* ValueIn = nullptr;
+    QLineEdit* ValueOut = nullptr;
+    QPushButton* Run = nullptr;
+
+    template <class T>
+    T* control(const char* name) {
+        auto* found = window->findChild<T*>(QString::fromLatin1(name));
+        if (found == nullptr) {
+            qFatal("no control %s", name);
+        }
+        return found;
+    }
+
+    // Replaces a field's text by typing, as a person would.
+    static void typeInto(QWidget* field, const QString& text) {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, text);
+    }
+
+private slots:
+    void init() {
+        window = std::make_unique<Converter>();
+        ScaleIn = control<QComboBox>("ScaleIn");
+        ScaleOut = control<QComboBox>("ScaleOut");
+        UnitsIn = control<QComboBox>("UnitsIn");
+        UnitsOut = control<QComboBox>("UnitsOut");
+        ValueIn = control<QLineEdit>("ValueIn");
+        ValueOut = control<QLineEdit>("ValueOut");
+        Run = control<QPushButton>("Run");
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    void cleanup() { window.reset(); }
+
+    void startsWithTheDesignedTextsAndLists() {
+        QCOMPARE(window->windowTitle(), QString("Tavrel"));
+        QCOMPARE(ScaleIn->currentText(), QString("1/1"));
+        QCOMPARE(ScaleOut->currentText(), QString("1/1"));
+        QCOMPARE(ValueIn->text(), QString("0"));
+        QCOMPARE(ValueOut->text(), QString("0"));
+        QCOMPARE(UnitsIn->currentText(), QString("mm"));
+        QCOMPARE(UnitsOut->currentText(), QString("mm"));
+        QCOMPARE(itemsOf(ScaleIn), Scales);
+        QCOMPARE(itemsOf(ScaleOut), Scales + QStringList{"?"});
+        QCOMPARE(itemsOf(UnitsIn), Units);
+        QCOMPARE(itemsOf(UnitsOut), Units);
+        QVERIFY(ScaleIn->isEditable() && ScaleOut->isEditable());
+        QVERIFY(!UnitsIn->isEditable() && !UnitsOut->isEditable());
+        QVERIFY(!ValueOut->isReadOnly());
+        QCOMPARE(QApplication::focusWidget(), ValueIn);
+    }
+
+    void laysOutTheDesign_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        // Twips of the design at 15 per logical pixel.
+        QTest::newRow("F4N") << "F4N" << QRect(0, 0, 561, 425);
+        QTest::newRow("ScaleInLabel") << "ScaleInLabel" << QRect(96, 40, 153, 17);
+        QTest::newRow("ScaleOutLabel") << "ScaleOutLabel" << QRect(312, 40, 145, 17);
+        QTest::newRow("ScaleIn") << "ScaleIn" << QRect(136, 64, 65, 21);
+        QTest::newRow("ScaleOut") << "ScaleOut" << QRect(344, 64, 65, 21);
+        QTest::newRow("ValueInLabel") << "ValueInLabel" << QRect(88, 96, 193, 17);
+        QTest::newRow("ValueOutLabel") << "ValueOutLabel" << QRect(328, 96, 121, 25);
+        QTest::newRow("ValueIn") << "ValueIn" << QRect(112, 120, 73, 21);
+        QTest::newRow("UnitsIn") << "UnitsIn" << QRect(184, 120, 49, 21);
+        QTest::newRow("ValueOut") << "ValueOut" << QRect(320, 120, 73, 21);
+        QTest::newRow("UnitsOut") << "UnitsOut" << QRect(392, 120, 49, 21);
+        QTest::newRow("Help") << "Help" << QRect(104, 352, 81, 25);
+        QTest::newRow("Clear") << "Clear" << QRect(248, 352, 81, 25);
+        QTest::newRow("Run") << "Run" << QRect(392, 352, 81, 25);
+    }
+    void laysOutTheDesign() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        const auto* widget = window->findChild<QWidget*>(name);
+        QVERIFY(widget != nullptr);
+        QCOMPARE(widget->geometry(), geometry);
+        // Enlarging the window moves and stretches nothing.
+        window->resize(900, 700);
+        QCOMPARE(widget->geometry(), geometry);
+    }
+
+    void holdsEverythingOnThePhotograph() {
+        QCOMPARE(window->size(), QSize(559, 401));
+        const auto directChildren = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(directChildren.size(), 1);
+        auto* photo = qobject_cast<QLabel*>(directChildren.first());
+        QCOMPARE(photo->objectName(), QString("F4N"));
+        QCOMPARE(photo->pixmap().size(), QSize(584, 400));
+        QCOMPARE(photo->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), 13);
+    }
+
+    void captionsFitTheirDesignedBoxes() {
+        for (const char* name : {"ScaleInLabel", "ScaleOutLabel", "ValueInLabel", "ValueOutLabel"}) {
+            const auto* label = control<QLabel>(name);
+            QVERIFY2(label->font().bold(), name);
+            QCOMPARE(label->font().pointSizeF(), 9.75);
+            const QFontMetrics metrics(label->font());
+            QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), name);
+            QVERIFY2(metrics.height() <= label->height(), name);
+            QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        }
+        QCOMPARE(control<QLabel>("ValueOutLabel")->text(), QString(" Result    :  Units"));
+    }
+
+    void tabFollowsTheDesignedOrder() {
+        QStringList order;
+        QWidget* current = ValueIn;
+        for (int i = 0; i < 9; ++i) {
+            order << current->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            current = QApplication::focusWidget();
+            // A list's edit part stands for its list.
+            if (current != nullptr && qobject_cast<QComboBox*>(current->parentWidget()) != nullptr) {
+                current = current->parentWidget();
+            }
+            QVERIFY(current != nullptr);
+        }
+        QCOMPARE(order, (QStringList{"ValueIn", "Help", "Run", "ScaleOut", "ScaleIn", "ValueOut", "Clear", "UnitsIn",
+                                     "UnitsOut"}));
+        QCOMPARE(current, ValueIn);
+    }
+
+    void tellsAScreenReaderWhichControlIsWhich_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("accessibleName");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("ScaleIn") << "ScaleIn" << "Scale to Convert From" << "ScaleInLabel";
+        QTest::newRow("ScaleOut") << "ScaleOut" << "Scale to Convert To" << "ScaleOutLabel";
+        QTest::newRow("ValueIn") << "ValueIn" << "Value to Convert From" << "ValueInLabel";
+        QTest::newRow("UnitsIn") << "UnitsIn" << "Units to Convert From" << "";
+        QTest::newRow("ValueOut") << "ValueOut" << "Result" << "ValueOutLabel";
+        QTest::newRow("UnitsOut") << "UnitsOut" << "Result Units" << "";
+    }
+    void tellsAScreenReaderWhichControlIsWhich() {
+        QFETCH(QString, name);
+        QFETCH(QString, accessibleName);
+        QFETCH(QString, caption);
+        auto* widget = window->findChild<QWidget*>(name);
+        QCOMPARE(widget->accessibleName(), accessibleName);
+        QCOMPARE(widget->accessibleDescription(), accessibleName);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(accessible->text(QAccessible::Description), accessibleName);
+        if (!caption.isEmpty()) {
+            QCOMPARE(window->findChild<QLabel*>(caption)->buddy(), widget);
+        }
+    }
+
+    void calculatesOnClick() {
+        typeInto(ScaleIn->lineEdit(), "1/48");
+        typeInto(ScaleOut->lineEdit(), "1/24");
+        typeInto(ValueIn, "10");
+        QTest::mouseClick(Run, Qt::LeftButton);
+        QCOMPARE(ValueOut->text(), QString("20.0"));
+    }
+
+    void calculatesOnEnterInAField() {
+        UnitsIn->setCurrentText("in");
+        typeInto(ValueIn, "1");
+        QTest::keyClick(ValueIn, Qt::Key_Return);
+        QCOMPARE(ValueOut->text(), QString("25.4"));
+        typeInto(ValueIn, "2");
+        QTest::keyClick(ValueIn, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(ValueOut->text(), QString("50.8"));
+        QCOMPARE(QApplication::focusWidget(), ValueIn);
+    }
+
+    void takesATypedScaleExactlyAsTyped() {
+        typeInto(ValueIn, "72");
+        typeInto(ScaleOut->lineEdit(), "1/72");
+        typeInto(ScaleIn->lineEdit(), "1/35");
+        QCOMPARE(ScaleIn->currentText(), QString("1/35"));
+        QTest::keyClick(ScaleIn->lineEdit(), Qt::Key_Return);
+        QCOMPARE(ScaleIn->currentText(), QString("1/35"));
+        QCOMPARE(itemsOf(ScaleIn), Scales);
+        QCOMPARE(ValueOut->text(), QString("35.0"));
+    }
+
+    void calculatesOnEnterInAUnitList() {
+        typeInto(ValueIn, "1");
+        UnitsOut->setFocus();
+        QTest::keyClick(UnitsOut, Qt::Key_Down); // picks "cm"
+        QCOMPARE(UnitsOut->currentText(), QString("cm"));
+        QTest::keyClick(UnitsOut, Qt::Key_Return);
+        QCOMPARE(ValueOut->text(), QString("0.1"));
+    }
+
+    void unitListsTakeNoTypedText() {
+        UnitsIn->setFocus();
+        QTest::keyClicks(UnitsIn, "xyz");
+        QVERIFY(Units.contains(UnitsIn->currentText()));
+        QCOMPARE(UnitsIn->count(), 5);
+    }
+
+    void reportsAnErrorInAMessageBoxThenMovesTheFocus() {
+        typeInto(ValueIn, "abc");
+        ValueOut->setText("7");
+        Run->setFocus();
+        AnsweredBox answer;
+        answerNextMessageBox(answer);
+        QTest::mouseClick(Run, Qt::LeftButton);
+        QVERIFY(answer.seen);
+        QCOMPARE(answer.title, QString("Error"));
+        QCOMPARE(answer.text, QString("Invalid Value to Convert From"));
+        QCOMPARE(answer.buttonCount, 1);
+        QVERIFY(answer.okButton);
+        QCOMPARE(answer.icon, QMessageBox::NoIcon);
+        QVERIFY(answer.focusWhileShown != ValueIn); // the focus moves once the box is gone
+        QCOMPARE(window->focusWidget(), ValueIn);
+        QCOMPARE(ValueIn->text(), QString("abc"));
+        QCOMPARE(ValueOut->text(), QString("7"));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    void findsAnUnknownScaleAndKeepsTheQuestionMark() {
+        typeInto(ScaleIn->lineEdit(), "1/48");
+        ScaleOut->setCurrentIndex(ScaleOut->count() - 1);
+        QCOMPARE(ScaleOut->currentText(), QString("?"));
+        typeInto(ValueIn, "100");
+        typeInto(ValueOut, "50");
+        QTest::keyClick(ValueOut, Qt::Key_Return);
+        QCOMPARE(ScaleOut->currentText(), QString("1/96"));
+        QCOMPARE(ValueOut->text(), QString("50"));
+        QCOMPARE(itemsOf(ScaleOut), Scales + QStringList{"?"});
+
+        // Picking "?" again from the open list brings unknown-scale mode back.
+        ScaleOut->showPopup();
+        QTRY_VERIFY(ScaleOut->view()->isVisible());
+        QTest::keyClick(ScaleOut->view(), Qt::Key_Return);
+        QCOMPARE(ScaleOut->currentText(), QString("?"));
+    }
+
+    void clearResetsBothValuesOnly() {
+        typeInto(ScaleIn->lineEdit(), "1/48");
+        ScaleOut->setCurrentIndex(ScaleOut->count() - 1);
+        UnitsIn->setCurrentText("cm");
+        typeInto(ValueIn, "10");
+        typeInto(ValueOut, "50");
+        Run->click();
+        QCOMPARE(ScaleOut->currentText(), QString("1/96"));
+        UnitsOut->setFocus();
+        QTest::mouseClick(control<QPushButton>("Clear"), Qt::LeftButton);
+        QCOMPARE(ValueIn->text(), QString("0"));
+        QCOMPARE(ValueOut->text(), QString("0"));
+        QCOMPARE(ScaleIn->currentText(), QString("1/48"));
+        QCOMPARE(ScaleOut->currentText(), QString("1/96"));
+        QCOMPARE(UnitsIn->currentText(), QString("cm"));
+        QCOMPARE(UnitsOut->currentText(), QString("mm"));
+    }
+
+    void escapeDoesNothing() {
+        typeInto(ValueIn, "12");
+        QTest::keyClick(ValueIn, Qt::Key_Escape);
+        QTest::keyClick(ScaleIn->lineEdit(), Qt::Key_Escape);
+        QVERIFY(window->isVisible());
+        QCOMPARE(ValueIn->text(), QString("12"));
+        QCOMPARE(ValueOut->text(), QString("0"));
+    }
+
+    void helpOpensOneWindowThatClosesAndReopens() {
+        auto* help = control<QPushButton>("Help");
+        QTest::mouseClick(help, Qt::LeftButton);
+        QTest::mouseClick(help, Qt::LeftButton);
+        QPointer<HelpForm> first = window->helpForm();
+        QVERIFY(first != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(first));
+        int helpWindows = 0;
+        for (QWidget* topLevel : QApplication::topLevelWidgets()) {
+            helpWindows += qobject_cast<HelpForm*>(topLevel) != nullptr ? 1 : 0;
+        }
+        QCOMPARE(helpWindows, 1);
+        QVERIFY(first->parentWidget() == nullptr);
+        QCOMPARE(first->size(), QSize(473, 554));
+
+        // The main window stays usable beside it.
+        typeInto(ValueIn, "3");
+        Run->click();
+        QCOMPARE(ValueOut->text(), QString("3.0"));
+
+        first->resize(300, 200);
+        first->activateWindow();
+        QTest::keyClick(first, Qt::Key_Escape);
+        QTRY_VERIFY(first == nullptr);
+        QVERIFY(window->helpForm() == nullptr);
+
+        QTest::mouseClick(help, Qt::LeftButton);
+        QVERIFY(window->helpForm() != nullptr);
+        QCOMPARE(window->helpForm()->size(), QSize(473, 554));
+    }
+
+    void closingTheMainWindowClosesHelp() {
+        window->Help_Click();
+        QPointer<HelpForm> help = window->helpForm();
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        window->close();
+        QTRY_VERIFY(help == nullptr || !help->isVisible());
+    }
+};
+
+QTEST_MAIN(ConverterTest)
+#include "converter_test.moc"

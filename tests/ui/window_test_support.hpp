@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace tavrel::test {
+
+// What a modal message box showed before the test answered it with OK.
+struct AnsweredBox {
+    bool seen = false;
+    QString title;
+    QString text;
+    int buttonCount = 0;
+    bool okButton = false;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QWidget* focusWhileShown = nullptr;
+};
+
+// Arms a timer that finds the next modal message box, records it and
+// presses its OK button, as a person would.
+inline void answerNextMessageBox(AnsweredBox& answer) {
+    QTimer::singleShot(0, [&answer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        answer.seen = true;
+        answer.title = box->windowTitle();
+        answer.text = box->text();
+        answer.buttonCount = static_cast<int>(box->buttons().size());
+        answer.okButton = box->button(QMessageBox::Ok) != nullptr;
+        answer.icon = box->icon();
+        answer.focusWhileShown = QApplication::focusWidget();
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+            ok->click();
+        } else {
+            box->close();
+        }
+    });
+}
+
+} // namespace tavrel::test
