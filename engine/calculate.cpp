@@ -85,10 +85,7 @@ Outcome resultText(const Form& form, double millimetres) {
 
 Outcome calculate(Form& form) {
     const auto scaleIn = readScale(form.text(Control::ScaleIn));
-    if (!scaleIn) {
-        return Failure{messages::InvalidScaleFrom, Control::ScaleIn};
-    }
-    if (scaleIn->denominator == 0) {
+    if (!scaleIn || scaleIn->denominator == 0) {
         return Failure{messages::InvalidScaleFrom, Control::ScaleIn};
     }
     std::optional<float> sourceRatio = toSingle(scaleIn->numerator / scaleIn->denominator);
@@ -115,8 +112,11 @@ Outcome calculate(Form& form) {
             return Failure{messages::InvalidScaleTo, Control::ScaleOut};
         }
         const double targetRatio = scaleOut->numerator / scaleOut->denominator;
+        if (targetRatio == 0 || !std::isfinite(targetRatio)) {
+            return outOfRange(Control::ScaleOut);
+        }
         const double targetReciprocal = 1.0 / targetRatio;
-        if (targetRatio == 0 || !std::isfinite(targetRatio) || !std::isfinite(targetReciprocal)) {
+        if (!std::isfinite(targetReciprocal)) {
             return outOfRange(Control::ScaleOut);
         }
         // 1/700 to 1/48 is 14.583333 in single precision.
