@@ -106,6 +106,7 @@ void Converter::buildDesign() {
     F4N->setGeometry(twipsRect(0, 0, 8415, 6375));
     F4N->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     F4N->setPixmap(QPixmap(QStringLiteral(":/photo/apron-jet.jpg")));
+    F4N->setAccessibleName(QStringLiteral("Photograph of a jet aircraft on an apron"));
 
     ScaleInLabel = caption(F4N, "ScaleInLabel", "Scale to Convert From", twipsRect(1440, 600, 2295, 255));
     ScaleOutLabel = caption(F4N, "ScaleOutLabel", "Scale to Convert To", twipsRect(4680, 600, 2175, 255));
