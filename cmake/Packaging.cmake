@@ -1,0 +1,32 @@
+# The Debian package, built by CPack from the install rules:
+#   cpack --preset default    ->  build/tavrel_<version>_<arch>.deb
+set(CPACK_PACKAGE_NAME tavrel)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Tavrel developers")
+set(CPACK_PACKAGE_CONTACT "The Tavrel developers <tavrel@users.noreply.github.com>")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/tavrel/tavrel")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "scale and unit converter for scale modellers")
+# The long description as Debian shows it: lines kept short, paragraphs
+# apart.
+set(CPACK_PACKAGE_DESCRIPTION [=[
+Tavrel is for scale modellers and anyone who works from scale drawings.
+Take a dimension off a 1/48 kit part, a drawing or a ruler, and it tells
+you what that is at 1/24, in millimetres, centimetres, metres, inches, or
+feet and inches. Measure the same feature on a model of unknown scale,
+and it tells you the scale.
+
+Seventeen common scales are offered, and any scale such as 1/35 can be
+typed in. With the same scale on both sides it is a plain unit converter.]=])
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_GENERATOR DEB)
+# The package carries the program without its debugging information.
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# dpkg-shlibdeps (from dpkg-dev) names the packages that hold the libraries
+# the program links to, with the versions it needs.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+include(CPack)
