@@ -5,11 +5,13 @@ set(TAVREL_INSTALLED_FILES
     share/applications/io.github.tavrel.Tavrel.desktop
     share/doc/tavrel/LICENSE
     share/doc/tavrel/LICENSE-LiberationSans.txt
+    share/doc/tavrel/changelog.gz
     share/doc/tavrel/copyright
     share/icons/hicolor/128x128/apps/io.github.tavrel.Tavrel.png
     share/icons/hicolor/16x16/apps/io.github.tavrel.Tavrel.png
     share/icons/hicolor/32x32/apps/io.github.tavrel.Tavrel.png
     share/icons/hicolor/48x48/apps/io.github.tavrel.Tavrel.png
     share/icons/hicolor/scalable/apps/io.github.tavrel.Tavrel.svg
+    share/man/man1/tavrel.1.gz
     share/metainfo/io.github.tavrel.Tavrel.metainfo.xml
 )

@@ -3,8 +3,10 @@ cmake_minimum_required(VERSION 3.25)
 # `cpack --preset default` does into the build folder, and unpacks it into
 # OUT_DIR/root: a throw-away root, never the system the tests run on.
 file(REMOVE_RECURSE "${OUT_DIR}")
+# Under the umask scripts/package sets: the folders CPack makes take theirs.
 execute_process(
-    COMMAND "${CMAKE_CPACK_COMMAND}" --config "${CPACK_CONFIG}" -G DEB -B "${OUT_DIR}"
+    COMMAND sh -c "umask 022 && exec \"$0\" \"$@\""
+        "${CMAKE_CPACK_COMMAND}" --config "${CPACK_CONFIG}" -G DEB -B "${OUT_DIR}"
     COMMAND_ERROR_IS_FATAL ANY)
 file(GLOB packages "${OUT_DIR}/*.deb")
 list(LENGTH packages count)
