@@ -7,6 +7,8 @@
 #include "units.hpp"
 
 #include <cmath>
+#include <string>
+#include <string_view>
 
 namespace tavrel {
 namespace {
@@ -25,6 +27,8 @@ std::string tidySide(std::string side) {
     }
     return side;
 }
+
+bool showsADigit(std::string_view side) { return side.find_first_of("123456789") != std::string_view::npos; }
 
 // The second dimension in millimetres, or why it cannot be had.
 std::variant<double, Failure> secondMillimetres(const Form& form, const std::string& second) {
@@ -115,7 +119,14 @@ Outcome findUnknownScale(const Form& form, float sourceRatio, double firstMillim
         denominator = numeric::toText(*inverse);
     }
 
-    return Write{Control::ScaleOut, tidySide(std::move(numerator)) + "/" + tidySide(std::move(denominator))};
+    numerator = tidySide(std::move(numerator));
+    denominator = tidySide(std::move(denominator));
+    // A found ratio below -200 makes a denominator between 0 and -0.005,
+    // which two decimals show as "." alone: no scale anyone could read.
+    if (!showsADigit(numerator) || !showsADigit(denominator)) {
+        return outOfRange(Control::ValueOut);
+    }
+    return Write{Control::ScaleOut, numerator + "/" + denominator};
 }
 
 } // namespace tavrel

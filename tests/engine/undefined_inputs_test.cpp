@@ -81,6 +81,11 @@ private slots:
         QTest::newRow("second dimension below single") << "1/48" << "?" << "100" << "mm" << tiny << "mm" << range << "ValueOut";
         QTest::newRow("second dimension times 25.4 beyond double")
             << "1/48" << "?" << "100" << "mm" << "1" + QString(308, '0') << "in" << range << "ValueOut";
+        // Its scale 1/-0.004975 would show as "1/." with two decimals.
+        QTest::newRow("negative enlargement beyond 200")
+            << "1/1" << "?" << "1" << "mm" << "-201" << "mm" << range << "ValueOut";
+        QTest::newRow("negative enlargement of 1000 in cm")
+            << "1/1" << "?" << "1" << "mm" << "-100" << "cm" << range << "ValueOut";
         QTest::newRow("found ratio beyond single")
             << "1/1" << "?" << "0.001" << "mm" << "1" + QString(38, '0') << "mm" << range << "ValueOut";
     }

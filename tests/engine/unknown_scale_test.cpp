@@ -29,6 +29,8 @@ private slots:
         QTest::newRow("ft/in second") << "1/48" << "?" << "100" << "mm" << "4/2" << "ft/in" << "1/3.78";
         QTest::newRow("ft/in first") << "1/1" << "?" << "6/0" << "ft/in" << "25" << "mm" << "1/73.15";
         QTest::newRow("negative second") << "1/48" << "?" << "100" << "mm" << "-50" << "mm" << "1/-96";
+        QTest::newRow("negative enlargement") << "1/1" << "?" << "1" << "mm" << "-2" << "mm" << "1/-.5";
+        QTest::newRow("negative enlargement of 200") << "1/1" << "?" << "1" << "mm" << "-200" << "mm" << "1/-.01";
         QTest::newRow("m and cm: 99.99999 shows as 100.") << "1/1" << "?" << "1" << "m" << "1" << "cm" << "1/100.";
         QTest::newRow("ft/in without slash") << "1/1" << "?" << "25.4" << "mm" << "1" << "ft/in" << "12/1";
         QTest::newRow("ft/in five feet") << "1/1" << "?" << "1524" << "mm" << "5/0" << "ft/in" << "1/1";
