@@ -159,16 +159,16 @@ std::string format(double value, std::string_view pattern) {
     const int wholeDigits = std::max(decimal.pointAt, 1);
     std::string digits(static_cast<std::size_t>(1 + wholeDigits + shape.maxFractionDigits), '0');
     for (int place = -wholeDigits; place < shape.maxFractionDigits; ++place) {
-        digits[static_cast<std::size_t>(1 + wholeDigits + place)] = digitAt(decimal, place);
+        const int index = 1 + wholeDigits + place;
+        digits[static_cast<std::size_t>(index)] = digitAt(decimal, place);
     }
     if (digitAt(decimal, shape.maxFractionDigits) >= '5') {
-        for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-            if (*it != '9') {
-                ++*it;
-                break;
-            }
-            *it = '0';
-        }
+        // The trailing nines turn to zeros and the digit before them takes
+        // the carry; the spare leading digit is there to take it at last.
+        const auto carry = std::find_if(digits.rbegin(), digits.rend(), [](char digit) { return digit != '9'; });
+        assert(carry != digits.rend());
+        std::fill(digits.rbegin(), carry, '0');
+        ++*carry;
     }
 
     const auto pointIndex = digits.size() - static_cast<std::size_t>(shape.maxFractionDigits);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -30,12 +32,12 @@ inline constexpr Factor Factors[] = {
 // How many millimetres one of the unit holds; nullopt for "mm" and any text
 // that names no unit, whose values are taken as they stand.
 [[nodiscard]] constexpr std::optional<double> millimetresPer(std::string_view unit) noexcept {
-    for (const auto& factor : Factors) {
-        if (unit == factor.unit) {
-            return factor.millimetres;
-        }
+    const auto* const found = std::find_if(std::begin(Factors), std::end(Factors),
+                                           [unit](const Factor& factor) { return factor.unit == unit; });
+    if (found == std::end(Factors)) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return found->millimetres;
 }
 
 } // namespace tavrel::units

@@ -23,7 +23,7 @@ struct EntryControls {
 // titled "Error" over the given window.
 class QtForm final : public Form {
 public:
-    QtForm(QWidget* window, EntryControls controls) : window_(window), controls_(controls) {}
+    QtForm(QWidget* window, const EntryControls& controls) : window_(window), controls_(controls) {}
 
     [[nodiscard]] std::string text(Control control) const override;
     void setText(Control control, std::string_view text) override;

@@ -1,0 +1,41 @@
+#include "control_texts.hpp"
+
+#include "units.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string>
+
+namespace tavrel::fuzz {
+namespace {
+
+constexpr std::array<std::string_view, 5> UnitItems{units::Millimetres, units::Centimetres, units::Metres,
+                                                    units::Inches, units::FeetInches};
+
+std::string unitText(std::string_view line) {
+    if (!line.empty() && line.front() == '~') {
+        return std::string(line.substr(1));
+    }
+    if (std::find(UnitItems.begin(), UnitItems.end(), line) != UnitItems.end()) {
+        return std::string(line);
+    }
+    const auto pick = line.empty() ? 0U : static_cast<unsigned char>(line.front()) % UnitItems.size();
+    return std::string(UnitItems.at(pick));
+}
+
+} // namespace
+
+ControlTexts controlTexts(std::string_view input) {
+    std::array<std::string_view, 6> lines{};
+    for (auto& line : lines) {
+        const auto end = input.find('\n');
+        line = input.substr(0, end);
+        input = end == std::string_view::npos ? std::string_view{} : input.substr(end + 1);
+    }
+    const auto& [scaleIn, scaleOut, valueIn, unitsIn, valueOut, unitsOut] = lines;
+    return {std::string(scaleIn), std::string(scaleOut), unitText(unitsIn),
+            unitText(unitsOut),   std::string(valueIn),  std::string(valueOut)};
+}
+
+} // namespace tavrel::fuzz

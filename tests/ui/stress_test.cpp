@@ -1,0 +1,229 @@
+// Long use of the real windows: thousands of Calculate runs in both modes,
+// with an error box now and then, and hundreds of help windows opened and
+// closed. Nothing may pile up: the same windows, widgets and objects exist
+// afterwards as before, and there is never more than one help window. (The
+// sanitizer build runs this test too, where LeakSanitizer sees any memory
+// that is lost.)
+#include "converter.hpp"
+#include "help_form.hpp"
+#include "window_test_support.hpp"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <span>
+
+using namespace tavrel::ui;
+using namespace tavrel::test;
+
+namespace {
+
+// One Calculate run as a person sets it up, and what it must show: the text
+// of ValueOut or ScaleOut, or the text of the error box.
+struct Run {
+    const char* scaleIn;
+    const char* scaleOut;
+    const char* valueIn;
+    const char* unitsIn;
+    const char* valueOut;
+    const char* unitsOut;
+    const char* shows;
+};
+
+constexpr std::array Conversions{
+    Run{"1/48", "1/24", "10", "mm", "0", "mm", "20.0"},
+    Run{"1/1", "1/1", "1", "m", "0", "in", "39.37"},
+    Run{"1/500", "1/1", "1000", "mm", "0", "mm", "499999.97"},
+    Run{"1/1", "1/1", "5/6", "ft/in", "0", "ft/in", "5/6."},
+    Run{"1/1", "1/1", "1828.75", "mm", "0", "ft/in", "5/12."},
+};
+
+constexpr std::array FoundScales{
+    Run{"1/48", "?", "100", "mm", "50", "mm", "1/96"},
+    Run{"1/48", "?", "12", "mm", "7", "mm", "1/82.29"},
+    Run{"1/1", "?", "10", "mm", "25", "mm", "2.5/1"},
+    Run{"1/48", "?", "100", "mm", "4/2", "ft/in", "1/3.78"},
+};
+
+constexpr std::array Errors{
+    Run{"48", "1/24", "10", "mm", "0", "mm", "Invalid Scale to Convert From"},
+    Run{"1/48", "1/24", "abc", "cm", "0", "mm", "Invalid Value to Convert From"},
+    Run{"1/48", "?", "100", "mm", "0", "mm", "Zero is Invalid Value To"},
+};
+
+// Everything that could pile up: windows, widgets anywhere, and objects
+// owned by the main window.
+struct Census {
+    qsizetype topLevelWidgets;
+    qsizetype allWidgets;
+    qsizetype objectsOfTheMainWindow;
+    qsizetype helpWindows;
+
+    bool operator==(const Census&) const = default;
+};
+
+Census census(const Converter& window) {
+    // Closed windows are deleted later, from the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qsizetype helpWindows = 0;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        helpWindows += qobject_cast<HelpForm*>(widget) != nullptr ? 1 : 0;
+    }
+    return {QApplication::topLevelWidgets().size(), QApplication::allWidgets().size(),
+            window.findChildren<QObject*>().size(), helpWindows};
+}
+
+QString describe(const Census& counts) {
+    return QStringLiteral("%1 windows, %2 widgets, %3 objects of the main window, %4 help windows")
+        .arg(counts.topLevelWidgets)
+        .arg(counts.allWidgets)
+        .arg(counts.objectsOfTheMainWindow)
+        .arg(counts.helpWindows);
+}
+
+// The offscreen platform cannot raise a window and says so each time Help
+// shows the help window: hundreds of lines that tell nothing about the
+// program. Every other message goes on to Qt Test.
+QtMessageHandler testMessageHandler = nullptr;
+
+void withoutRaiseWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message != QLatin1String("This plugin does not support raise()")) {
+        testMessageHandler(type, context, message);
+    }
+}
+
+} // namespace
+
+class StressTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Converter> window;
+    QComboBox* ScaleIn = nullptr;
+    QComboBox* ScaleOut = nullptr;
+    QComboBox* UnitsIn = nullptr;
+    QComboBox* UnitsOut = nullptr;
+    QLineEdit* ValueIn = nullptr;
+    QLineEdit* ValueOut = nullptr;
+    QPushButton* Calculate = nullptr;
+    QPushButton* Help = nullptr;
+
+    template <class T>
+    T* control(const char* name) {
+        auto* found = window->findChild<T*>(QString::fromLatin1(name));
+        if (found == nullptr) {
+            qFatal("no control %s", name);
+        }
+        return found;
+    }
+
+    // Sets the six controls as a person would: typing the scales and
+    // values, picking "?" and the units from their lists.
+    void enter(const Run& run) {
+        ScaleIn->setEditText(QString::fromUtf8(run.scaleIn));
+        if (QString::fromUtf8(run.scaleOut) == QStringLiteral("?")) {
+            ScaleOut->setCurrentIndex(ScaleOut->count() - 1);
+        } else {
+            ScaleOut->setEditText(QString::fromUtf8(run.scaleOut));
+        }
+        ValueIn->setText(QString::fromUtf8(run.valueIn));
+        UnitsIn->setCurrentText(QString::fromUtf8(run.unitsIn));
+        ValueOut->setText(QString::fromUtf8(run.valueOut));
+        UnitsOut->setCurrentText(QString::fromUtf8(run.unitsOut));
+    }
+
+    // Runs Calculate and returns what it showed: the result, the found scale
+    // or the error box's text.
+    QString calculate(const Run& run) {
+        enter(run);
+        const bool findingScale = QString::fromUtf8(run.scaleOut) == QStringLiteral("?");
+        AnsweredBox answer;
+        answerNextMessageBox(answer);
+        Calculate->click();
+        // The timer that would answer a box must not linger into the next run.
+        QCoreApplication::processEvents();
+        if (answer.seen) {
+            return answer.text;
+        }
+        return findingScale ? ScaleOut->currentText() : ValueOut->text();
+    }
+
+private slots:
+    void initTestCase() { testMessageHandler = qInstallMessageHandler(withoutRaiseWarnings); }
+    void cleanupTestCase() { qInstallMessageHandler(testMessageHandler); }
+
+    void init() {
+        window = std::make_unique<Converter>();
+        ScaleIn = control<QComboBox>("ScaleIn");
+        ScaleOut = control<QComboBox>("ScaleOut");
+        UnitsIn = control<QComboBox>("UnitsIn");
+        UnitsOut = control<QComboBox>("UnitsOut");
+        ValueIn = control<QLineEdit>("ValueIn");
+        ValueOut = control<QLineEdit>("ValueOut");
+        Calculate = control<QPushButton>("Run");
+        Help = control<QPushButton>("Help");
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void cleanup() { window.reset(); }
+
+    void thousandsOfRunsLeaveNothingBehind() {
+        // One run of each kind first, so that whatever Qt creates once and
+        // keeps (styles, fonts of the error box) exists before counting.
+        for (const Run& run : {Conversions.front(), FoundScales.front(), Errors.front()}) {
+            QCOMPARE(calculate(run), QString::fromUtf8(run.shows));
+        }
+        const Census before = census(*window);
+
+        constexpr int rounds = 2500;
+        for (int round = 0; round < rounds; ++round) {
+            for (const auto& runs : {std::span<const Run>(Conversions), std::span<const Run>(FoundScales)}) {
+                const Run& run = runs[static_cast<std::size_t>(round) % runs.size()];
+                QCOMPARE(calculate(run), QString::fromUtf8(run.shows));
+            }
+            // An error box now and then; each is a window of its own while it
+            // is shown.
+            if (round % 20 == 0) {
+                const Run& error = Errors.at(static_cast<std::size_t>(round / 20) % Errors.size());
+                QCOMPARE(calculate(error), QString::fromUtf8(error.shows));
+            }
+        }
+
+        const Census after = census(*window);
+        QVERIFY2(after == before, qPrintable(describe(before) + " before, " + describe(after) + " after"));
+    }
+
+    void hundredsOfHelpWindowsLeaveNothingBehind() {
+        const Census before = census(*window);
+        QCOMPARE(before.helpWindows, 0);
+
+        constexpr int cycles = 500;
+        for (int cycle = 0; cycle < cycles; ++cycle) {
+            QTest::mouseClick(Help, Qt::LeftButton);
+            // Help pressed again while the window is open shows the same one.
+            if (cycle % 4 == 0) {
+                QTest::mouseClick(Help, Qt::LeftButton);
+            }
+            const QPointer<HelpForm> help = window->helpForm();
+            QVERIFY(help != nullptr);
+            QVERIFY(help->isVisible());
+            QCOMPARE(census(*window).helpWindows, 1);
+
+            QTest::mouseClick(help->findChild<QPushButton*>(QStringLiteral("Close")), Qt::LeftButton);
+            QCOMPARE(census(*window).helpWindows, 0);
+            QVERIFY(help == nullptr);
+            QVERIFY(window->helpForm() == nullptr);
+        }
+
+        const Census after = census(*window);
+        QVERIFY2(after == before, qPrintable(describe(before) + " before, " + describe(after) + " after"));
+    }
+};
+
+QTEST_MAIN(StressTest)
+#include "stress_test.moc"
