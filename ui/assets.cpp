@@ -1,16 +1,32 @@
 #include "assets.hpp"
 
+#include "photo_pixels.hpp"
+
 #include <QFontDatabase>
+#include <QImage>
+#include <QResource>
 #include <QStringList>
+
+#include <cstring>
 
 namespace tavrel::ui {
 namespace {
 
+// A compiled-in file's bytes, in place unless it had to be compressed.
+QByteArray bytesOf(const QResource& resource) {
+    if (resource.compressionAlgorithm() != QResource::NoCompression) {
+        return resource.uncompressedData();
+    }
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                   static_cast<qsizetype>(resource.size()));
+}
+
 // Liberation Sans (SIL Open Font License) is compiled in and stands in for
 // the designed faces, so that every text fits its designed box wherever the
-// program runs. Each face is registered the first time it is needed.
-QString registeredFamily(const QString& resource) {
-    const int id = QFontDatabase::addApplicationFont(resource);
+// program runs. Each face is registered the first time it is needed,
+// straight from the program's own image of it: no copy is made.
+QString registeredFamily(const QString& resourcePath) {
+    const int id = QFontDatabase::addApplicationFontFromData(bytesOf(QResource(resourcePath)));
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     return families.isEmpty() ? QStringLiteral("Liberation Sans") : families.first();
 }
@@ -25,9 +41,17 @@ const QString& regularStandIn() {
     return family;
 }
 
-QFont font(const QString& designedFamily, const QString& standIn, double pointSize, QFont::Weight weight) {
-    QFont font;
-    font.setFamilies({designedFamily, standIn});
+// A font names one family only: given several, Qt asks the system for the
+// fallbacks of the first that it lacks and again for those of the one it
+// uses, and each asking costs more than the rest of the first frame's text.
+// So the designed face is chosen here where the system has it, else the
+// stand-in, registered now.
+QString familyOf(const QString& designedFamily, const QString& (*standIn)()) {
+    return QFontDatabase::families().contains(designedFamily, Qt::CaseInsensitive) ? designedFamily : standIn();
+}
+
+QFont font(const QString& family, double pointSize, QFont::Weight weight) {
+    QFont font(family);
     font.setPointSizeF(pointSize);
     font.setWeight(weight);
     return font;
@@ -35,11 +59,35 @@ QFont font(const QString& designedFamily, const QString& standIn, double pointSi
 
 } // namespace
 
-QFont captionFont() { return font(QStringLiteral("Franklin Gothic Medium"), boldStandIn(), 9.75, QFont::Bold); }
+QFont captionFont() {
+    static const QString family = familyOf(QStringLiteral("Franklin Gothic Medium"), boldStandIn);
+    return font(family, 9.75, QFont::Bold);
+}
 
-QFont headingFont() { return font(QStringLiteral("MS Sans Serif"), boldStandIn(), 9.75, QFont::Bold); }
+QFont headingFont() {
+    static const QString family = familyOf(QStringLiteral("MS Sans Serif"), boldStandIn);
+    return font(family, 9.75, QFont::Bold);
+}
 
-QFont helpTextFont() { return font(QStringLiteral("MS Sans Serif"), regularStandIn(), 8.25, QFont::Normal); }
+QFont helpTextFont() {
+    static const QString family = familyOf(QStringLiteral("MS Sans Serif"), regularStandIn);
+    return font(family, 8.25, QFont::Normal);
+}
+
+QPixmap photograph() {
+    const QByteArray data = bytesOf(QResource(QStringLiteral(":/photo/apron-jet.rgb32")));
+    PhotoPixelsHeader header{};
+    if (data.size() < qsizetype{sizeof header}) {
+        return {};
+    }
+    std::memcpy(&header, data.constData(), sizeof header);
+    QImage image(static_cast<int>(header.width), static_cast<int>(header.height), QImage::Format_RGB32);
+    if (image.isNull() || data.size() != qsizetype{sizeof header} + image.sizeInBytes()) {
+        return {};
+    }
+    std::memcpy(image.bits(), data.constData() + sizeof header, static_cast<std::size_t>(image.sizeInBytes()));
+    return QPixmap::fromImage(std::move(image));
+}
 
 QIcon windowIcon() {
     QIcon icon;

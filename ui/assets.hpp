@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QPixmap>
 
 // The fonts and pictures compiled into the program.
 namespace tavrel::ui {
@@ -16,6 +17,9 @@ namespace tavrel::ui {
 // The help window's own font, for its instructions and its button: a
 // sans-serif at 8.25 pt, whose lines fit the designed label heights.
 [[nodiscard]] QFont helpTextFont();
+
+// The main window's background: a jet on an apron, 584 x 400 pixels.
+[[nodiscard]] QPixmap photograph();
 
 // The program's icon, drawn at 16 and 32 pixels.
 [[nodiscard]] QIcon windowIcon();

@@ -105,7 +105,7 @@ void Converter::buildDesign() {
     F4N->setObjectName(QStringLiteral("F4N"));
     F4N->setGeometry(twipsRect(0, 0, 8415, 6375));
     F4N->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    F4N->setPixmap(QPixmap(QStringLiteral(":/photo/apron-jet.jpg")));
+    F4N->setPixmap(photograph());
     F4N->setAccessibleName(QStringLiteral("Photograph of a jet aircraft on an apron"));
 
     ScaleInLabel = caption(F4N, "ScaleInLabel", "Scale to Convert From", twipsRect(1440, 600, 2295, 255));

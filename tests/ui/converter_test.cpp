@@ -5,6 +5,8 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -133,11 +135,23 @@ private slots:
         QCOMPARE(photo->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), 13);
     }
 
+    // The program carries the photograph decoded at build time; it must show
+    // exactly what the JPEG decodes to.
+    void showsThePhotographPixelForPixel() {
+        const auto* photo = control<QLabel>("F4N");
+        const QImage decoded = QPixmap(QStringLiteral(TAVREL_PHOTO_JPEG)).toImage();
+        QVERIFY(!decoded.isNull());
+        QCOMPARE(photo->pixmap().toImage(), decoded);
+    }
+
     void captionsFitTheirDesignedBoxes() {
         for (const char* name : {"ScaleInLabel", "ScaleOutLabel", "ValueInLabel", "ValueOutLabel"}) {
             const auto* label = control<QLabel>(name);
             QVERIFY2(label->font().bold(), name);
             QCOMPARE(label->font().pointSizeF(), 9.75);
+            const QFontInfo face(label->font());
+            QCOMPARE(face.family(), faceFor("Franklin Gothic Medium"));
+            QVERIFY2(face.bold(), name);
             const QFontMetrics metrics(label->font());
             QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), name);
             QVERIFY2(metrics.height() <= label->height(), name);

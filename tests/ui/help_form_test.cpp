@@ -1,11 +1,14 @@
 #include "help_form.hpp"
+#include "window_test_support.hpp"
 
+#include <QFontInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
 using namespace tavrel::ui;
+using namespace tavrel::test;
 
 class HelpFormTest : public QObject {
     Q_OBJECT
@@ -64,6 +67,9 @@ private slots:
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
         const bool heading = name == "Help" || name == "Label6";
         QCOMPARE(label->font().bold(), heading);
+        const QFontInfo face(label->font());
+        QCOMPARE(face.family(), faceFor("MS Sans Serif"));
+        QCOMPARE(face.bold(), heading);
         if (heading) {
             QCOMPARE(label->font().pointSizeF(), 9.75);
         }

@@ -2,10 +2,18 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <QTimer>
 
 namespace tavrel::test {
+
+// The face a text in a designed font shows in: the designed face where the
+// system has it, else the bundled Liberation Sans.
+inline QString faceFor(const QString& designedFamily) {
+    return QFontDatabase::families().contains(designedFamily, Qt::CaseInsensitive) ? designedFamily
+                                                                                   : QStringLiteral("Liberation Sans");
+}
 
 // What a modal message box showed before the test answered it with OK.
 struct AnsweredBox {
