@@ -75,18 +75,26 @@ QFont helpTextFont() {
 }
 
 QPixmap photograph() {
-    const QByteArray data = bytesOf(QResource(QStringLiteral(":/photo/apron-jet.rgb32")));
+    const QResource resource(QStringLiteral(":/photo/apron-jet.rgb32"));
+    const QByteArray data = bytesOf(resource);
     PhotoPixelsHeader header{};
     if (data.size() < qsizetype{sizeof header}) {
         return {};
     }
     std::memcpy(&header, data.constData(), sizeof header);
-    QImage image(static_cast<int>(header.width), static_cast<int>(header.height), QImage::Format_RGB32);
-    if (image.isNull() || data.size() != qsizetype{sizeof header} + image.sizeInBytes()) {
+    const auto width = static_cast<int>(header.width);
+    const auto height = static_cast<int>(header.height);
+    if (data.size() != qsizetype{sizeof header} + qsizetype{width} * height * 4) {
         return {};
     }
-    std::memcpy(image.bits(), data.constData() + sizeof header, static_cast<std::size_t>(image.sizeInBytes()));
-    return QPixmap::fromImage(std::move(image));
+    // The pixmap reads the pixels where they lie in the program's image:
+    // no copy and no memory of its own. A copy is made only where they
+    // are not there as they stand (compressed) or not aligned for a QImage.
+    const auto* pixels = reinterpret_cast<const uchar*>(data.constData() + sizeof header);
+    const bool inPlace = resource.compressionAlgorithm() == QResource::NoCompression &&
+                         reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0;
+    const QImage image(pixels, width, height, width * 4, QImage::Format_RGB32);
+    return QPixmap::fromImage(inPlace ? image : image.copy());
 }
 
 QIcon windowIcon() {

@@ -40,7 +40,12 @@ QComboBox* scaleList(QWidget* parent, const char* name, QRect designed) {
     auto* list = new QComboBox(parent);
     list->setObjectName(QString::fromLatin1(name));
     list->setGeometry(designed);
-    list->setEditable(true);
+    // Made editable by handing it its edit field, as setEditable(true) does,
+    // but without building the drop-down's view at start: it is built when
+    // the list first drops down.
+    auto* edit = new QLineEdit(list);
+    edit->setPalette(list->palette());
+    list->setLineEdit(edit);
     list->setCompleter(nullptr);
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setMaxVisibleItems(18);
