@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -41,10 +42,15 @@ QComboBox* scaleList(QWidget* parent, const char* name, QRect designed) {
     list->setObjectName(QString::fromLatin1(name));
     list->setGeometry(designed);
     // Made editable by handing it its edit field, as setEditable(true) does,
-    // but without building the drop-down's view at start: it is built when
-    // the list first drops down.
+    // but without two things that a start would build for nothing: the
+    // drop-down's view, built when the list first drops down, and a completer
+    // over the items, which a scale list must not have. A list makes that
+    // completer only for an edit field without one, so the field comes with
+    // a bare completer, dropped at once.
     auto* edit = new QLineEdit(list);
     edit->setPalette(list->palette());
+    QCompleter bare;
+    edit->setCompleter(&bare);
     list->setLineEdit(edit);
     list->setCompleter(nullptr);
     list->setInsertPolicy(QComboBox::NoInsert);
