@@ -41,11 +41,11 @@ const QString& regularStandIn() {
     return family;
 }
 
-// A font names one family only: given several, Qt asks the system for the
-// fallbacks of the first that it lacks and again for those of the one it
-// uses, and each asking costs more than the rest of the first frame's text.
-// So the designed face is chosen here where the system has it, else the
-// stand-in, registered now.
+// A font names one family only: given several, Qt asks fontconfig for the
+// fallbacks of the first one the system lacks, and again for those of the
+// one it uses, two searches through every installed font before the first
+// frame. So the choice is made here: the designed face where the system has
+// it, else the stand-in, registered now.
 QString familyOf(const QString& designedFamily, const QString& (*standIn)()) {
     return QFontDatabase::families().contains(designedFamily, Qt::CaseInsensitive) ? designedFamily : standIn();
 }
