@@ -93,7 +93,7 @@ QPixmap photograph() {
     const auto* pixels = reinterpret_cast<const uchar*>(data.constData() + sizeof header);
     const bool inPlace = resource.compressionAlgorithm() == QResource::NoCompression &&
                          reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0;
-    const QImage image(pixels, width, height, width * 4, QImage::Format_RGB32);
+    const QImage image(pixels, width, height, qsizetype{width} * 4, QImage::Format_RGB32);
     return QPixmap::fromImage(inPlace ? image : image.copy());
 }
 
