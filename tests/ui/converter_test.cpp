@@ -45,15 +45,6 @@ class ConverterTest : public QObject {
     QLineEdit* ValueOut = nullptr;
     QPushButton* Run = nullptr;
 
-    template <class T>
-    T* control(const char* name) {
-        auto* found = window->findChild<T*>(QString::fromLatin1(name));
-        if (found == nullptr) {
-            qFatal("no control %s", name);
-        }
-        return found;
-    }
-
     // Replaces a field's text by typing, as a person would.
     static void typeInto(QWidget* field, const QString& text) {
         field->setFocus();
@@ -65,13 +56,13 @@ class ConverterTest : public QObject {
 private slots:
     void init() {
         window = std::make_unique<Converter>();
-        ScaleIn = control<QComboBox>("ScaleIn");
-        ScaleOut = control<QComboBox>("ScaleOut");
-        UnitsIn = control<QComboBox>("UnitsIn");
-        UnitsOut = control<QComboBox>("UnitsOut");
-        ValueIn = control<QLineEdit>("ValueIn");
-        ValueOut = control<QLineEdit>("ValueOut");
-        Run = control<QPushButton>("Run");
+        ScaleIn = controlOf<QComboBox>(*window, "ScaleIn");
+        ScaleOut = controlOf<QComboBox>(*window, "ScaleOut");
+        UnitsIn = controlOf<QComboBox>(*window, "UnitsIn");
+        UnitsOut = controlOf<QComboBox>(*window, "UnitsOut");
+        ValueIn = controlOf<QLineEdit>(*window, "ValueIn");
+        ValueOut = controlOf<QLineEdit>(*window, "ValueOut");
+        Run = controlOf<QPushButton>(*window, "Run");
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
@@ -138,7 +129,7 @@ private slots:
     // The program carries the photograph decoded at build time; it must show
     // exactly what the JPEG decodes to.
     void showsThePhotographPixelForPixel() {
-        const auto* photo = control<QLabel>("F4N");
+        const auto* photo = controlOf<QLabel>(*window, "F4N");
         const QImage decoded = QPixmap(QStringLiteral(TAVREL_PHOTO_JPEG)).toImage();
         QVERIFY(!decoded.isNull());
         QCOMPARE(photo->pixmap().toImage(), decoded);
@@ -146,7 +137,7 @@ private slots:
 
     void captionsFitTheirDesignedBoxes() {
         for (const char* name : {"ScaleInLabel", "ScaleOutLabel", "ValueInLabel", "ValueOutLabel"}) {
-            const auto* label = control<QLabel>(name);
+            const auto* label = controlOf<QLabel>(*window, name);
             QVERIFY2(label->font().bold(), name);
             QCOMPARE(label->font().pointSizeF(), 9.75);
             const QFontInfo face(label->font());
@@ -157,7 +148,7 @@ private slots:
             QVERIFY2(metrics.height() <= label->height(), name);
             QCOMPARE(label->focusPolicy(), Qt::NoFocus);
         }
-        QCOMPARE(control<QLabel>("ValueOutLabel")->text(), QString(" Result    :  Units"));
+        QCOMPARE(controlOf<QLabel>(*window, "ValueOutLabel")->text(), QString(" Result    :  Units"));
     }
 
     void tabFollowsTheDesignedOrder() {
@@ -297,7 +288,7 @@ private slots:
         Run->click();
         QCOMPARE(ScaleOut->currentText(), QString("1/96"));
         UnitsOut->setFocus();
-        QTest::mouseClick(control<QPushButton>("Clear"), Qt::LeftButton);
+        QTest::mouseClick(controlOf<QPushButton>(*window, "Clear"), Qt::LeftButton);
         QCOMPARE(ValueIn->text(), QString("0"));
         QCOMPARE(ValueOut->text(), QString("0"));
         QCOMPARE(ScaleIn->currentText(), QString("1/48"));
@@ -316,7 +307,7 @@ private slots:
     }
 
     void helpOpensOneWindowThatClosesAndReopens() {
-        auto* help = control<QPushButton>("Help");
+        auto* help = controlOf<QPushButton>(*window, "Help");
         QTest::mouseClick(help, Qt::LeftButton);
         QTest::mouseClick(help, Qt::LeftButton);
         QPointer<HelpForm> first = window->helpForm();

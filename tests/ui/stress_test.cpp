@@ -113,15 +113,6 @@ class StressTest : public QObject {
     QPushButton* Calculate = nullptr;
     QPushButton* Help = nullptr;
 
-    template <class T>
-    T* control(const char* name) {
-        auto* found = window->findChild<T*>(QString::fromLatin1(name));
-        if (found == nullptr) {
-            qFatal("no control %s", name);
-        }
-        return found;
-    }
-
     // Sets the six controls as a person would: typing the scales and
     // values, picking "?" and the units from their lists.
     void enter(const Run& run) {
@@ -159,14 +150,14 @@ private slots:
 
     void init() {
         window = std::make_unique<Converter>();
-        ScaleIn = control<QComboBox>("ScaleIn");
-        ScaleOut = control<QComboBox>("ScaleOut");
-        UnitsIn = control<QComboBox>("UnitsIn");
-        UnitsOut = control<QComboBox>("UnitsOut");
-        ValueIn = control<QLineEdit>("ValueIn");
-        ValueOut = control<QLineEdit>("ValueOut");
-        Calculate = control<QPushButton>("Run");
-        Help = control<QPushButton>("Help");
+        ScaleIn = controlOf<QComboBox>(*window, "ScaleIn");
+        ScaleOut = controlOf<QComboBox>(*window, "ScaleOut");
+        UnitsIn = controlOf<QComboBox>(*window, "UnitsIn");
+        UnitsOut = controlOf<QComboBox>(*window, "UnitsOut");
+        ValueIn = controlOf<QLineEdit>(*window, "ValueIn");
+        ValueOut = controlOf<QLineEdit>(*window, "ValueOut");
+        Calculate = controlOf<QPushButton>(*window, "Run");
+        Help = controlOf<QPushButton>(*window, "Help");
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }

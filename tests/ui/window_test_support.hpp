@@ -5,8 +5,19 @@
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWidget>
 
 namespace tavrel::test {
+
+// The window's control of that name; without it the tests cannot go on.
+template <class T>
+T* controlOf(const QWidget& window, const char* name) {
+    auto* found = window.findChild<T*>(QString::fromLatin1(name));
+    if (found == nullptr) {
+        qFatal("no control %s", name);
+    }
+    return found;
+}
 
 // The face a text in a designed font shows in: the designed face where the
 // system has it, else the bundled Liberation Sans.
