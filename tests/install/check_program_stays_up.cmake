@@ -16,17 +16,8 @@ unset(ENV{QT_DEBUG_PLUGINS})
 unset(ENV{QT_LOGGING_RULES})
 unset(ENV{QT_FATAL_WARNINGS})
 
-execute_process(
-    COMMAND "${PROGRAM}"
-    WORKING_DIRECTORY "${WORK_DIR}"
-    TIMEOUT ${SECONDS}
-    RESULT_VARIABLE result
-    OUTPUT_VARIABLE output
-    ERROR_VARIABLE errors)
-
-if(NOT result STREQUAL "Process terminated due to timeout")
-    message(FATAL_ERROR "${PROGRAM} ended within ${SECONDS} s (${result}):\n${output}${errors}")
-endif()
-if(NOT "${output}${errors}" STREQUAL "")
-    message(FATAL_ERROR "${PROGRAM} wrote while starting:\n${output}${errors}")
+include("${CMAKE_CURRENT_LIST_DIR}/start_program.cmake")
+expect_still_running(said)
+if(NOT "${said}" STREQUAL "")
+    message(FATAL_ERROR "${PROGRAM} wrote while starting:\n${said}")
 endif()

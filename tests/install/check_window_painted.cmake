@@ -11,17 +11,8 @@ set(ENV{QT_QPA_PLATFORM} minimal)
 set(ENV{QT_DEBUG_BACKINGSTORE} 1)
 unset(ENV{QT_DEBUG_PLUGINS})
 
-execute_process(
-    COMMAND "${PROGRAM}"
-    WORKING_DIRECTORY "${WORK_DIR}"
-    TIMEOUT ${SECONDS}
-    RESULT_VARIABLE result
-    OUTPUT_VARIABLE output
-    ERROR_VARIABLE errors)
-
-if(NOT result STREQUAL "Process terminated due to timeout")
-    message(FATAL_ERROR "${PROGRAM} ended within ${SECONDS} s (${result}):\n${output}${errors}")
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/start_program.cmake")
+expect_still_running(said)
 
 # The width and height of a PNG picture, from its header chunk.
 function(png_size file out_var)
@@ -36,7 +27,7 @@ endfunction()
 
 set(first_frame "${WORK_DIR}/output0000.png")
 if(NOT EXISTS "${first_frame}")
-    message(FATAL_ERROR "${PROGRAM} put no window on the screen in ${SECONDS} s:\n${errors}")
+    message(FATAL_ERROR "${PROGRAM} put no window on the screen in ${SECONDS} s:\n${said}")
 endif()
 png_size("${first_frame}" painted)
 png_size("${REFERENCE}" main_window)

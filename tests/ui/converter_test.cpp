@@ -33,17 +33,8 @@ const QStringList Units{"mm", "cm", "m", "in", "ft/in"};
 
 } // namespace
 
-class ConverterTest : public QObject {
+class ConverterTest : public QObject, MainWindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<Converter> window;
-    QComboBox* ScaleIn = nullptr;
-    QComboBox* ScaleOut = nullptr;
-    QComboBox* UnitsIn = nullptr;
-    QComboBox* UnitsOut = nullptr;
-    QLineEdit* ValueIn = nullptr;
-    QLineEdit* ValueOut = nullptr;
-    QPushButton* Run = nullptr;
 
     // Replaces a field's text by typing, as a person would.
     static void typeInto(QWidget* field, const QString& text) {
@@ -55,15 +46,7 @@ class ConverterTest : public QObject {
 
 private slots:
     void init() {
-        window = std::make_unique<Converter>();
-        ScaleIn = controlOf<QComboBox>(*window, "ScaleIn");
-        ScaleOut = controlOf<QComboBox>(*window, "ScaleOut");
-        UnitsIn = controlOf<QComboBox>(*window, "UnitsIn");
-        UnitsOut = controlOf<QComboBox>(*window, "UnitsOut");
-        ValueIn = controlOf<QLineEdit>(*window, "ValueIn");
-        ValueOut = controlOf<QLineEdit>(*window, "ValueOut");
-        Run = controlOf<QPushButton>(*window, "Run");
-        window->show();
+        openWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
     void cleanup() { window.reset(); }
@@ -288,7 +271,7 @@ private slots:
         Run->click();
         QCOMPARE(ScaleOut->currentText(), QString("1/96"));
         UnitsOut->setFocus();
-        QTest::mouseClick(controlOf<QPushButton>(*window, "Clear"), Qt::LeftButton);
+        QTest::mouseClick(Clear, Qt::LeftButton);
         QCOMPARE(ValueIn->text(), QString("0"));
         QCOMPARE(ValueOut->text(), QString("0"));
         QCOMPARE(ScaleIn->currentText(), QString("1/48"));

@@ -26,7 +26,7 @@ namespace {
 
 // One Calculate run as a person sets it up, and what it must show: the text
 // of ValueOut or ScaleOut, or the text of the error box.
-struct Run {
+struct Case {
     const char* scaleIn;
     const char* scaleOut;
     const char* valueIn;
@@ -37,24 +37,24 @@ struct Run {
 };
 
 constexpr std::array Conversions{
-    Run{"1/48", "1/24", "10", "mm", "0", "mm", "20.0"},
-    Run{"1/1", "1/1", "1", "m", "0", "in", "39.37"},
-    Run{"1/500", "1/1", "1000", "mm", "0", "mm", "499999.97"},
-    Run{"1/1", "1/1", "5/6", "ft/in", "0", "ft/in", "5/6."},
-    Run{"1/1", "1/1", "1828.75", "mm", "0", "ft/in", "5/12."},
+    Case{"1/48", "1/24", "10", "mm", "0", "mm", "20.0"},
+    Case{"1/1", "1/1", "1", "m", "0", "in", "39.37"},
+    Case{"1/500", "1/1", "1000", "mm", "0", "mm", "499999.97"},
+    Case{"1/1", "1/1", "5/6", "ft/in", "0", "ft/in", "5/6."},
+    Case{"1/1", "1/1", "1828.75", "mm", "0", "ft/in", "5/12."},
 };
 
 constexpr std::array FoundScales{
-    Run{"1/48", "?", "100", "mm", "50", "mm", "1/96"},
-    Run{"1/48", "?", "12", "mm", "7", "mm", "1/82.29"},
-    Run{"1/1", "?", "10", "mm", "25", "mm", "2.5/1"},
-    Run{"1/48", "?", "100", "mm", "4/2", "ft/in", "1/3.78"},
+    Case{"1/48", "?", "100", "mm", "50", "mm", "1/96"},
+    Case{"1/48", "?", "12", "mm", "7", "mm", "1/82.29"},
+    Case{"1/1", "?", "10", "mm", "25", "mm", "2.5/1"},
+    Case{"1/48", "?", "100", "mm", "4/2", "ft/in", "1/3.78"},
 };
 
 constexpr std::array Errors{
-    Run{"48", "1/24", "10", "mm", "0", "mm", "Invalid Scale to Convert From"},
-    Run{"1/48", "1/24", "abc", "cm", "0", "mm", "Invalid Value to Convert From"},
-    Run{"1/48", "?", "100", "mm", "0", "mm", "Zero is Invalid Value To"},
+    Case{"48", "1/24", "10", "mm", "0", "mm", "Invalid Scale to Convert From"},
+    Case{"1/48", "1/24", "abc", "cm", "0", "mm", "Invalid Value to Convert From"},
+    Case{"1/48", "?", "100", "mm", "0", "mm", "Zero is Invalid Value To"},
 };
 
 // Everything that could pile up: windows, widgets anywhere, and objects
@@ -100,22 +100,12 @@ void withoutRaiseWarnings(QtMsgType type, const QMessageLogContext& context, con
 
 } // namespace
 
-class StressTest : public QObject {
+class StressTest : public QObject, MainWindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<Converter> window;
-    QComboBox* ScaleIn = nullptr;
-    QComboBox* ScaleOut = nullptr;
-    QComboBox* UnitsIn = nullptr;
-    QComboBox* UnitsOut = nullptr;
-    QLineEdit* ValueIn = nullptr;
-    QLineEdit* ValueOut = nullptr;
-    QPushButton* Calculate = nullptr;
-    QPushButton* Help = nullptr;
 
     // Sets the six controls as a person would: typing the scales and
     // values, picking "?" and the units from their lists.
-    void enter(const Run& run) {
+    void enter(const Case& run) {
         ScaleIn->setEditText(QString::fromUtf8(run.scaleIn));
         if (QString::fromUtf8(run.scaleOut) == QStringLiteral("?")) {
             ScaleOut->setCurrentIndex(ScaleOut->count() - 1);
@@ -130,12 +120,12 @@ class StressTest : public QObject {
 
     // Runs Calculate and returns what it showed: the result, the found scale
     // or the error box's text.
-    QString calculate(const Run& run) {
+    QString calculate(const Case& run) {
         enter(run);
         const bool findingScale = QString::fromUtf8(run.scaleOut) == QStringLiteral("?");
         AnsweredBox answer;
         answerNextMessageBox(answer);
-        Calculate->click();
+        Run->click();
         // The timer that would answer a box must not linger into the next run.
         QCoreApplication::processEvents();
         if (answer.seen) {
@@ -149,16 +139,7 @@ private slots:
     void cleanupTestCase() { qInstallMessageHandler(testMessageHandler); }
 
     void init() {
-        window = std::make_unique<Converter>();
-        ScaleIn = controlOf<QComboBox>(*window, "ScaleIn");
-        ScaleOut = controlOf<QComboBox>(*window, "ScaleOut");
-        UnitsIn = controlOf<QComboBox>(*window, "UnitsIn");
-        UnitsOut = controlOf<QComboBox>(*window, "UnitsOut");
-        ValueIn = controlOf<QLineEdit>(*window, "ValueIn");
-        ValueOut = controlOf<QLineEdit>(*window, "ValueOut");
-        Calculate = controlOf<QPushButton>(*window, "Run");
-        Help = controlOf<QPushButton>(*window, "Help");
-        window->show();
+        openWindow();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
     void cleanup() { window.reset(); }
@@ -166,21 +147,21 @@ private slots:
     void thousandsOfRunsLeaveNothingBehind() {
         // One run of each kind first, so that whatever Qt creates once and
         // keeps (styles, fonts of the error box) exists before counting.
-        for (const Run& run : {Conversions.front(), FoundScales.front(), Errors.front()}) {
+        for (const Case& run : {Conversions.front(), FoundScales.front(), Errors.front()}) {
             QCOMPARE(calculate(run), QString::fromUtf8(run.shows));
         }
         const Census before = census(*window);
 
         constexpr int rounds = 2500;
         for (int round = 0; round < rounds; ++round) {
-            for (const auto& runs : {std::span<const Run>(Conversions), std::span<const Run>(FoundScales)}) {
-                const Run& run = runs[static_cast<std::size_t>(round) % runs.size()];
+            for (const auto& runs : {std::span<const Case>(Conversions), std::span<const Case>(FoundScales)}) {
+                const Case& run = runs[static_cast<std::size_t>(round) % runs.size()];
                 QCOMPARE(calculate(run), QString::fromUtf8(run.shows));
             }
             // An error box now and then; each is a window of its own while it
             // is shown.
             if (round % 20 == 0) {
-                const Run& error = Errors.at(static_cast<std::size_t>(round / 20) % Errors.size());
+                const Case& error = Errors.at(static_cast<std::size_t>(round / 20) % Errors.size());
                 QCOMPARE(calculate(error), QString::fromUtf8(error.shows));
             }
         }

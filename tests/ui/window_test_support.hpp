@@ -1,11 +1,18 @@
 #pragma once
 
+#include "converter.hpp"
+
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
+
+#include <memory>
 
 namespace tavrel::test {
 
@@ -18,6 +25,36 @@ T* controlOf(const QWidget& window, const char* name) {
     }
     return found;
 }
+
+// A fresh main window and its controls, found by their names, for window
+// tests to drive as a person would.
+struct MainWindowFixture {
+    std::unique_ptr<ui::Converter> window;
+    QComboBox* ScaleIn = nullptr;
+    QComboBox* ScaleOut = nullptr;
+    QComboBox* UnitsIn = nullptr;
+    QComboBox* UnitsOut = nullptr;
+    QLineEdit* ValueIn = nullptr;
+    QLineEdit* ValueOut = nullptr;
+    QPushButton* Run = nullptr;
+    QPushButton* Help = nullptr;
+    QPushButton* Clear = nullptr;
+
+    // Builds and shows the window; the caller waits for it as it needs.
+    void openWindow() {
+        window = std::make_unique<ui::Converter>();
+        ScaleIn = controlOf<QComboBox>(*window, "ScaleIn");
+        ScaleOut = controlOf<QComboBox>(*window, "ScaleOut");
+        UnitsIn = controlOf<QComboBox>(*window, "UnitsIn");
+        UnitsOut = controlOf<QComboBox>(*window, "UnitsOut");
+        ValueIn = controlOf<QLineEdit>(*window, "ValueIn");
+        ValueOut = controlOf<QLineEdit>(*window, "ValueOut");
+        Run = controlOf<QPushButton>(*window, "Run");
+        Help = controlOf<QPushButton>(*window, "Help");
+        Clear = controlOf<QPushButton>(*window, "Clear");
+        window->show();
+    }
+};
 
 // The face a text in a designed font shows in: the designed face where the
 // system has it, else the bundled Liberation Sans.
