@@ -1,7 +1,8 @@
 // Writes pictures of both windows as a person sees them:
 //   tavrel_screenshots DIR  ->  DIR/main-window.png, DIR/help-window.png
-// The main window shows a conversion from 1/48 to 1/24 so that the picture
-// explains the program.
+// Under QT_SCALE_FACTOR=2 the pictures have twice the pixels and are named
+// main-window@2x.png and help-window@2x.png. The main window shows a
+// conversion from 1/48 to 1/24 so that the picture explains the program.
 #include "converter.hpp"
 #include "help_form.hpp"
 
@@ -37,13 +38,14 @@ int main(int argc, char** argv) {
     }
     QApplication::processEvents();
 
-    const bool saved = converter.grab().save(folder.filePath(QStringLiteral("main-window.png"))) &&
-                       help->grab().save(folder.filePath(QStringLiteral("help-window.png")));
-    if (!saved) {
+    const qreal ratio = converter.devicePixelRatioF();
+    const QString suffix = ratio > 1.0 ? QStringLiteral("@%1x").arg(ratio) : QString();
+    const QString mainPicture = folder.filePath(QStringLiteral("main-window%1.png").arg(suffix));
+    const QString helpPicture = folder.filePath(QStringLiteral("help-window%1.png").arg(suffix));
+    if (!converter.grab().save(mainPicture) || !help->grab().save(helpPicture)) {
         std::fputs("could not write the pictures\n", stderr);
         return 1;
     }
-    std::printf("wrote %s and %s\n", qPrintable(folder.filePath(QStringLiteral("main-window.png"))),
-                qPrintable(folder.filePath(QStringLiteral("help-window.png"))));
+    std::printf("wrote %s and %s\n", qPrintable(mainPicture), qPrintable(helpPicture));
     return 0;
 }

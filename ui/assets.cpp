@@ -74,8 +74,12 @@ QFont helpTextFont() {
     return font(family, 8.25, QFont::Normal);
 }
 
-QPixmap photograph() {
-    const QResource resource(QStringLiteral(":/photo/apron-jet.rgb32"));
+QFont controlFont() { return font(regularStandIn(), 9, QFont::Normal); }
+
+QPixmap photograph(qreal devicePixelRatio) {
+    const bool doubled = devicePixelRatio > 1.0;
+    const QResource resource(doubled ? QStringLiteral(":/photo/apron-jet@2x.rgb32")
+                                     : QStringLiteral(":/photo/apron-jet.rgb32"));
     const QByteArray data = bytesOf(resource);
     PhotoPixelsHeader header{};
     if (data.size() < qsizetype{sizeof header}) {
@@ -93,7 +97,8 @@ QPixmap photograph() {
     const auto* pixels = reinterpret_cast<const uchar*>(data.constData() + sizeof header);
     const bool inPlace = resource.compressionAlgorithm() == QResource::NoCompression &&
                          reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0;
-    const QImage image(pixels, width, height, qsizetype{width} * 4, QImage::Format_RGB32);
+    QImage image(pixels, width, height, qsizetype{width} * 4, QImage::Format_RGB32);
+    image.setDevicePixelRatio(doubled ? 2.0 : 1.0);
     return QPixmap::fromImage(inPlace ? image : image.copy());
 }
 
@@ -101,6 +106,7 @@ QIcon windowIcon() {
     QIcon icon;
     icon.addFile(QStringLiteral(":/icon/tavrel-16.png"), QSize(16, 16));
     icon.addFile(QStringLiteral(":/icon/tavrel-32.png"), QSize(32, 32));
+    icon.addFile(QStringLiteral(":/icon/tavrel-64.png"), QSize(64, 64));
     return icon;
 }
 

@@ -18,10 +18,19 @@ namespace tavrel::ui {
 // sans-serif at 8.25 pt, whose lines fit the designed label heights.
 [[nodiscard]] QFont helpTextFont();
 
-// The main window's background: a jet on an apron, 584 x 400 pixels.
-[[nodiscard]] QPixmap photograph();
+// The main window's own font for its fields, lists and buttons: the bundled
+// sans-serif at 9 pt, in which the widest texts they hold ("1/1200",
+// "ft/in", "12345.67", "Calculate") fit the designed boxes. It is the
+// window's own so that a desktop's larger font cannot overflow them.
+[[nodiscard]] QFont controlFont();
 
-// The program's icon, drawn at 16 and 32 pixels.
+// The main window's background, a jet on an apron, 584 x 400 logical
+// pixels. For a device pixel ratio above 1 it is the rendering with twice
+// the pixels (and a device pixel ratio of 2), so that it stays sharp on
+// high-density screens; at 1 that rendering is never touched.
+[[nodiscard]] QPixmap photograph(qreal devicePixelRatio);
+
+// The program's icon, drawn at 16, 32 and 64 pixels.
 [[nodiscard]] QIcon windowIcon();
 
 } // namespace tavrel::ui

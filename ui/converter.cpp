@@ -2,7 +2,9 @@
 
 #include "calculate.hpp"
 #include "assets.hpp"
+#include "compact_list_style.hpp"
 #include "help_form.hpp"
+#include "photograph.hpp"
 #include "twips.hpp"
 
 #include <QCloseEvent>
@@ -31,6 +33,12 @@ QLabel* caption(QWidget* parent, const char* name, const char* text, QRect desig
     label->setGeometry(designed);
     label->setFont(captionFont());
     label->setAttribute(Qt::WA_TranslucentBackground);
+    // The captions stand on the photograph's light sky, not on the window:
+    // they keep the dark text of a light desktop whatever the theme, where
+    // a dark theme's light text would all but vanish.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
@@ -41,6 +49,7 @@ QComboBox* scaleList(QWidget* parent, const char* name, QRect designed) {
     auto* list = new QComboBox(parent);
     list->setObjectName(QString::fromLatin1(name));
     list->setGeometry(designed);
+    list->setStyle(CompactListStyle::shared());
     // Made editable by handing it its edit field, as setEditable(true) does,
     // but without two things that a start would build for nothing: the
     // drop-down's view, built when the list first drops down, and a completer
@@ -63,6 +72,7 @@ QComboBox* unitList(QWidget* parent, const char* name, QRect designed) {
     auto* list = new QComboBox(parent);
     list->setObjectName(QString::fromLatin1(name));
     list->setGeometry(designed);
+    list->setStyle(CompactListStyle::shared());
     return list;
 }
 
@@ -87,12 +97,15 @@ void describe(QWidget* control, const QString& name) {
     control->setAccessibleDescription(name);
 }
 
-bool isEnter(const QEvent* event) {
-    if (event->type() != QEvent::KeyPress) {
-        return false;
+// Enter on the main keyboard or the keypad, as a dialog takes it for its
+// default button.
+bool isEnter(const QKeyEvent* event) {
+    const auto modifiers = event->modifiers();
+    switch (event->key()) {
+    case Qt::Key_Return: return modifiers == Qt::NoModifier;
+    case Qt::Key_Enter: return modifiers == Qt::NoModifier || modifiers == Qt::KeypadModifier;
+    default: return false;
     }
-    const int key = static_cast<const QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 } // namespace
@@ -111,27 +124,28 @@ void Converter::buildDesign() {
     setObjectName(QStringLiteral("Converter"));
     setWindowTitle(QStringLiteral("Tavrel"));
     resize(twipsSize(8385, 6015));
+    // The fields, lists and buttons share the window's own font, which
+    // their designed boxes were measured against.
+    setFont(controlFont());
 
-    F4N = new QLabel(this);
-    F4N->setObjectName(QStringLiteral("F4N"));
-    F4N->setGeometry(twipsRect(0, 0, 8415, 6375));
-    F4N->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    F4N->setPixmap(photograph());
-    F4N->setAccessibleName(QStringLiteral("Photograph of a jet aircraft on an apron"));
+    photograph_ = new Photograph(this);
+    photograph_->setObjectName(QStringLiteral("F4N"));
+    photograph_->setGeometry(twipsRect(0, 0, 8415, 6375));
+    photograph_->setAccessibleName(QStringLiteral("Photograph of a jet aircraft on an apron"));
 
-    ScaleInLabel = caption(F4N, "ScaleInLabel", "Scale to Convert From", twipsRect(1440, 600, 2295, 255));
-    ScaleOutLabel = caption(F4N, "ScaleOutLabel", "Scale to Convert To", twipsRect(4680, 600, 2175, 255));
-    ScaleIn = scaleList(F4N, "ScaleIn", twipsRect(2040, 960, 975, 315));
-    ScaleOut = scaleList(F4N, "ScaleOut", twipsRect(5160, 960, 975, 315));
-    ValueInLabel = caption(F4N, "ValueInLabel", "Value to Convert From : Units", twipsRect(1320, 1440, 2895, 255));
-    ValueOutLabel = caption(F4N, "ValueOutLabel", " Result    :  Units", twipsRect(4920, 1440, 1815, 375));
-    ValueIn = valueField(F4N, "ValueIn", twipsRect(1680, 1800, 1095, 315));
-    UnitsIn = unitList(F4N, "UnitsIn", twipsRect(2760, 1800, 735, 315));
-    ValueOut = valueField(F4N, "ValueOut", twipsRect(4800, 1800, 1095, 315));
-    UnitsOut = unitList(F4N, "UnitsOut", twipsRect(5880, 1800, 735, 315));
-    Help = button(F4N, "Help", "Help", twipsRect(1560, 5280, 1215, 375));
-    Clear = button(F4N, "Clear", "Clear", twipsRect(3720, 5280, 1215, 375));
-    Run = button(F4N, "Run", "Calculate", twipsRect(5880, 5280, 1215, 375));
+    ScaleInLabel = caption(photograph_, "ScaleInLabel", "Scale to Convert From", twipsRect(1440, 600, 2295, 255));
+    ScaleOutLabel = caption(photograph_, "ScaleOutLabel", "Scale to Convert To", twipsRect(4680, 600, 2175, 255));
+    ScaleIn = scaleList(photograph_, "ScaleIn", twipsRect(2040, 960, 975, 315));
+    ScaleOut = scaleList(photograph_, "ScaleOut", twipsRect(5160, 960, 975, 315));
+    ValueInLabel = caption(photograph_, "ValueInLabel", "Value to Convert From : Units", twipsRect(1320, 1440, 2895, 255));
+    ValueOutLabel = caption(photograph_, "ValueOutLabel", " Result    :  Units", twipsRect(4920, 1440, 1815, 375));
+    ValueIn = valueField(photograph_, "ValueIn", twipsRect(1680, 1800, 1095, 315));
+    UnitsIn = unitList(photograph_, "UnitsIn", twipsRect(2760, 1800, 735, 315));
+    ValueOut = valueField(photograph_, "ValueOut", twipsRect(4800, 1800, 1095, 315));
+    UnitsOut = unitList(photograph_, "UnitsOut", twipsRect(5880, 1800, 735, 315));
+    Help = button(photograph_, "Help", "Help", twipsRect(1560, 5280, 1215, 375));
+    Clear = button(photograph_, "Clear", "Clear", twipsRect(3720, 5280, 1215, 375));
+    Run = button(photograph_, "Run", "Calculate", twipsRect(5880, 5280, 1215, 375));
     Run->setDefault(true);
 
     // The designed text stands in the edit part; Form_Load adds the items.
@@ -153,12 +167,6 @@ void Converter::buildDesign() {
     QWidget* const order[] = {ValueIn, Help, Run, ScaleOut, ScaleIn, ValueOut, Clear, UnitsIn, UnitsOut};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
-    }
-
-    for (QObject* control : {static_cast<QObject*>(ScaleIn->lineEdit()), static_cast<QObject*>(ScaleOut->lineEdit()),
-                             static_cast<QObject*>(UnitsIn), static_cast<QObject*>(UnitsOut),
-                             static_cast<QObject*>(ValueIn), static_cast<QObject*>(ValueOut)}) {
-        control->installEventFilter(this);
     }
 
     connect(Run, &QPushButton::clicked, this, &Converter::Run_Click);
@@ -214,13 +222,15 @@ void Converter::Help_Click() {
     help_->activateWindow();
 }
 
-bool Converter::eventFilter(QObject* watched, QEvent* event) {
-    // Run is the default button: Enter in a field or a list calculates.
+void Converter::keyPressEvent(QKeyEvent* event) {
+    // Run is the default button. The fields and lists leave Enter alone, so
+    // from whichever has the focus it comes up to the window and calculates;
+    // a button with the focus takes its own Enter and presses itself.
     if (isEnter(event)) {
         Run->click();
-        return true;
+        return;
     }
-    return QWidget::eventFilter(watched, event);
+    QWidget::keyPressEvent(event);
 }
 
 void Converter::closeEvent(QCloseEvent* event) {

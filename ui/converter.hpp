@@ -15,6 +15,7 @@ class QPushButton;
 namespace tavrel::ui {
 
 class HelpForm;
+class Photograph;
 
 // The main window: a photograph holding the two scale lists, the two value
 // fields with their unit lists, their captions and the Help, Clear and
@@ -39,14 +40,14 @@ public slots:
     void Help_Click();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void Form_Load();
     void buildDesign();
 
-    QLabel* F4N = nullptr;
+    Photograph* photograph_ = nullptr; // F4N in the design
     QLabel* ScaleInLabel = nullptr;
     QLabel* ScaleOutLabel = nullptr;
     QLabel* ValueInLabel = nullptr;

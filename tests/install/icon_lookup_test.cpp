@@ -14,6 +14,30 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <cstdlib>
+
+namespace {
+
+// The mean difference per channel of two pictures of the same size, 0 to
+// 255, both premultiplied as an icon's pixmap is (converting that back
+// would round half-transparent pixels).
+double meanDifference(const QImage& first, const QImage& second) {
+    const QImage a = first.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = second.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) +
+                   std::abs(qAlpha(p) - qAlpha(q));
+        }
+    }
+    return sum / (4.0 * a.width() * a.height());
+}
+
+} // namespace
+
 class IconLookupTest : public QObject {
     Q_OBJECT
 
@@ -50,7 +74,9 @@ private slots:
         QTest::newRow("16 px, menus") << 16;
         QTest::newRow("32 px, panels") << 32;
         QTest::newRow("48 px, launchers") << 48;
+        QTest::newRow("64 px, launchers at twice the density") << 64;
         QTest::newRow("128 px, software centres") << 128;
+        QTest::newRow("256 px, software centres at twice the density") << 256;
     }
 
     void iconResolves() {
@@ -64,10 +90,14 @@ private slots:
         const QIcon icon = QIcon::fromTheme(iconName_);
         QVERIFY2(!icon.isNull(), "hicolor finds no icon of that name; is hicolor-icon-theme installed?");
         QVERIFY(icon.availableSizes().contains(pixels));
-        // Both premultiplied, as the icon's pixmap is: converting it back
-        // would round half-transparent pixels.
-        const QImage found = icon.pixmap(pixels).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QCOMPARE(found, installed.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        // hicolor lets its 256 px folder serve any size from 64 px up, so the
+        // theme may hand out that rendering scaled down rather than the one
+        // drawn for the size: either way it must be this icon. (Scaled from
+        // 256 to 128 px it differs by about 0.1; the icon mirrored, by 4.)
+        const QImage found = icon.pixmap(pixels).toImage();
+        QCOMPARE(found.size(), pixels);
+        const double difference = meanDifference(found, installed);
+        QVERIFY2(difference < 1.0, qPrintable(QStringLiteral("differs by %1 per channel").arg(difference)));
     }
 };
 

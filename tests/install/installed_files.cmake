@@ -9,8 +9,10 @@ set(TAVREL_INSTALLED_FILES
     share/doc/tavrel/copyright
     share/icons/hicolor/128x128/apps/io.github.tavrel.Tavrel.png
     share/icons/hicolor/16x16/apps/io.github.tavrel.Tavrel.png
+    share/icons/hicolor/256x256/apps/io.github.tavrel.Tavrel.png
     share/icons/hicolor/32x32/apps/io.github.tavrel.Tavrel.png
     share/icons/hicolor/48x48/apps/io.github.tavrel.Tavrel.png
+    share/icons/hicolor/64x64/apps/io.github.tavrel.Tavrel.png
     share/icons/hicolor/scalable/apps/io.github.tavrel.Tavrel.svg
     share/man/man1/tavrel.1.gz
     share/metainfo/io.github.tavrel.Tavrel.metainfo.xml

@@ -36,12 +36,13 @@ const QStringList Units{"mm", "cm", "m", "in", "ft/in"};
 class ConverterTest : public QObject, MainWindowFixture {
     Q_OBJECT
 
-    // Replaces a field's text by typing, as a person would.
-    static void typeInto(QWidget* field, const QString& text) {
-        field->setFocus();
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(field, Qt::Key_Backspace);
-        QTest::keyClicks(field, text);
+    // Replaces a field's or a list's text by typing, as a person would.
+    static void typeInto(QWidget* control, const QString& text) {
+        giveFocus(control);
+        pressKey(Qt::Key_A, Qt::ControlModifier);
+        pressKey(Qt::Key_Backspace);
+        typeKeys(text);
+        QCOMPARE(textOf(control), text);
     }
 
 private slots:
@@ -139,7 +140,7 @@ private slots:
         QWidget* current = ValueIn;
         for (int i = 0; i < 9; ++i) {
             order << current->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            pressKey(Qt::Key_Tab);
             current = QApplication::focusWidget();
             // A list's edit part stands for its list.
             if (current != nullptr && qobject_cast<QComboBox*>(current->parentWidget()) != nullptr) {
@@ -179,30 +180,61 @@ private slots:
     }
 
     void calculatesOnClick() {
-        typeInto(ScaleIn->lineEdit(), "1/48");
-        typeInto(ScaleOut->lineEdit(), "1/24");
+        typeInto(ScaleIn, "1/48");
+        typeInto(ScaleOut, "1/24");
         typeInto(ValueIn, "10");
         QTest::mouseClick(Run, Qt::LeftButton);
         QCOMPARE(ValueOut->text(), QString("20.0"));
     }
 
-    void calculatesOnEnterInAField() {
+    void calculatesOnEnterInEveryEntryControl_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        for (const char* name : {"ScaleIn", "ScaleOut", "ValueIn", "UnitsIn", "ValueOut", "UnitsOut"}) {
+            QTest::newRow(name) << name << int(Qt::Key_Return) << int(Qt::NoModifier);
+        }
+        QTest::newRow("keypad Enter in ScaleOut") << "ScaleOut" << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("keypad Enter in ValueIn") << "ValueIn" << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+    void calculatesOnEnterInEveryEntryControl() {
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
         UnitsIn->setCurrentText("in");
-        typeInto(ValueIn, "1");
-        QTest::keyClick(ValueIn, Qt::Key_Return);
-        QCOMPARE(ValueOut->text(), QString("25.4"));
         typeInto(ValueIn, "2");
-        QTest::keyClick(ValueIn, Qt::Key_Enter, Qt::KeypadModifier);
+        auto* target = window->findChild<QWidget*>(control);
+        giveFocus(target);
+        pressKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(ValueOut->text(), QString("50.8"));
-        QCOMPARE(QApplication::focusWidget(), ValueIn);
+        QCOMPARE(QApplication::focusWidget(), target);
+    }
+
+    void enterWithAModifierDoesNotCalculate() {
+        typeInto(ValueIn, "2");
+        pressKey(Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(ValueOut->text(), QString("0"));
+    }
+
+    void enterOnAFocusedButtonPressesThatButton() {
+        typeInto(ValueIn, "2");
+        ValueOut->setText("7");
+        giveFocus(Clear);
+        pressKey(Qt::Key_Return);
+        QCOMPARE(ValueIn->text(), QString("0"));
+        QCOMPARE(ValueOut->text(), QString("0"));
+        QVERIFY(window->helpForm() == nullptr);
+        giveFocus(Help);
+        pressKey(Qt::Key_Return);
+        QVERIFY(window->helpForm() != nullptr);
+        QCOMPARE(ValueOut->text(), QString("0"));
     }
 
     void takesATypedScaleExactlyAsTyped() {
         typeInto(ValueIn, "72");
-        typeInto(ScaleOut->lineEdit(), "1/72");
-        typeInto(ScaleIn->lineEdit(), "1/35");
-        QCOMPARE(ScaleIn->currentText(), QString("1/35"));
-        QTest::keyClick(ScaleIn->lineEdit(), Qt::Key_Return);
+        typeInto(ScaleOut, "1/72");
+        typeInto(ScaleIn, "1/35");
+        pressKey(Qt::Key_Return);
         QCOMPARE(ScaleIn->currentText(), QString("1/35"));
         QCOMPARE(itemsOf(ScaleIn), Scales);
         QCOMPARE(ValueOut->text(), QString("35.0"));
@@ -210,16 +242,16 @@ private slots:
 
     void calculatesOnEnterInAUnitList() {
         typeInto(ValueIn, "1");
-        UnitsOut->setFocus();
-        QTest::keyClick(UnitsOut, Qt::Key_Down); // picks "cm"
+        giveFocus(UnitsOut);
+        pressKey(Qt::Key_Down); // picks "cm"
         QCOMPARE(UnitsOut->currentText(), QString("cm"));
-        QTest::keyClick(UnitsOut, Qt::Key_Return);
+        pressKey(Qt::Key_Return);
         QCOMPARE(ValueOut->text(), QString("0.1"));
     }
 
     void unitListsTakeNoTypedText() {
-        UnitsIn->setFocus();
-        QTest::keyClicks(UnitsIn, "xyz");
+        giveFocus(UnitsIn);
+        typeKeys("xyz");
         QVERIFY(Units.contains(UnitsIn->currentText()));
         QCOMPARE(UnitsIn->count(), 5);
     }
@@ -245,12 +277,12 @@ private slots:
     }
 
     void findsAnUnknownScaleAndKeepsTheQuestionMark() {
-        typeInto(ScaleIn->lineEdit(), "1/48");
+        typeInto(ScaleIn, "1/48");
         ScaleOut->setCurrentIndex(ScaleOut->count() - 1);
         QCOMPARE(ScaleOut->currentText(), QString("?"));
         typeInto(ValueIn, "100");
         typeInto(ValueOut, "50");
-        QTest::keyClick(ValueOut, Qt::Key_Return);
+        pressKey(Qt::Key_Return);
         QCOMPARE(ScaleOut->currentText(), QString("1/96"));
         QCOMPARE(ValueOut->text(), QString("50"));
         QCOMPARE(itemsOf(ScaleOut), Scales + QStringList{"?"});
@@ -258,12 +290,13 @@ private slots:
         // Picking "?" again from the open list brings unknown-scale mode back.
         ScaleOut->showPopup();
         QTRY_VERIFY(ScaleOut->view()->isVisible());
-        QTest::keyClick(ScaleOut->view(), Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), ScaleOut->view());
+        pressKey(Qt::Key_Return);
         QCOMPARE(ScaleOut->currentText(), QString("?"));
     }
 
     void clearResetsBothValuesOnly() {
-        typeInto(ScaleIn->lineEdit(), "1/48");
+        typeInto(ScaleIn, "1/48");
         ScaleOut->setCurrentIndex(ScaleOut->count() - 1);
         UnitsIn->setCurrentText("cm");
         typeInto(ValueIn, "10");
@@ -282,8 +315,9 @@ private slots:
 
     void escapeDoesNothing() {
         typeInto(ValueIn, "12");
-        QTest::keyClick(ValueIn, Qt::Key_Escape);
-        QTest::keyClick(ScaleIn->lineEdit(), Qt::Key_Escape);
+        pressKey(Qt::Key_Escape);
+        giveFocus(ScaleIn);
+        pressKey(Qt::Key_Escape);
         QVERIFY(window->isVisible());
         QCOMPARE(ValueIn->text(), QString("12"));
         QCOMPARE(ValueOut->text(), QString("0"));
@@ -305,13 +339,16 @@ private slots:
         QCOMPARE(first->size(), QSize(473, 554));
 
         // The main window stays usable beside it.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
         typeInto(ValueIn, "3");
         Run->click();
         QCOMPARE(ValueOut->text(), QString("3.0"));
 
         first->resize(300, 200);
         first->activateWindow();
-        QTest::keyClick(first, Qt::Key_Escape);
+        QVERIFY(QTest::qWaitForWindowActive(first));
+        pressKey(Qt::Key_Escape);
         QTRY_VERIFY(first == nullptr);
         QVERIFY(window->helpForm() == nullptr);
 

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -24,6 +25,36 @@ T* controlOf(const QWidget& window, const char* name) {
         qFatal("no control %s", name);
     }
     return found;
+}
+
+// Keys go where a keyboard sends them: to the widget that has the keyboard
+// focus. For a list that takes typing that is the list itself, which hands
+// the keys on to its edit field; a test that sent them to the edit field
+// would miss what the list does with them first.
+inline void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* const focused = QApplication::focusWidget();
+    QVERIFY2(focused != nullptr, "no widget has the keyboard focus");
+    QTest::keyClick(focused, key, modifiers);
+}
+
+inline void typeKeys(const QString& text) {
+    QWidget* const focused = QApplication::focusWidget();
+    QVERIFY2(focused != nullptr, "no widget has the keyboard focus");
+    QTest::keyClicks(focused, text);
+}
+
+// Gives the control the keyboard focus, as a click or Tab would.
+inline void giveFocus(QWidget* control) {
+    control->setFocus(Qt::OtherFocusReason);
+    QVERIFY(control->hasFocus());
+}
+
+// The whole text a field or a list shows.
+inline QString textOf(const QWidget* control) {
+    if (const auto* list = qobject_cast<const QComboBox*>(control)) {
+        return list->currentText();
+    }
+    return qobject_cast<const QLineEdit*>(control)->text();
 }
 
 // A fresh main window and its controls, found by their names, for window

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Renders Tavrel's artwork from its SVG sources:
-#   photo/apron-jet.svg -> photo/apron-jet.jpg   (584x400, baseline JPEG, sRGB, quality 90)
-#   icon/tavrel.svg     -> icon/tavrel-{16,32,48,128}.png   (RGBA)
+#   photo/apron-jet.svg -> photo/apron-jet.jpg      (584x400, baseline JPEG, sRGB, quality 90)
+#                       -> photo/apron-jet@2x.jpg   (1168x800, the same for screens at twice the density)
+#   icon/tavrel.svg     -> icon/tavrel-{16,32,48,64,128,256}.png   (RGBA)
 # Needs: rsvg-convert (Debian: librsvg2-bin), ImageMagick convert (Debian: imagemagick).
 # Run from anywhere:  bash ui/resources/render-assets.sh
 set -euo pipefail
@@ -21,17 +22,22 @@ fi
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 
-# --- main window background photograph
-rsvg-convert --width 584 --height 400 --format png \
-  --output "$tmp/apron-jet.png" "$here/photo/apron-jet.svg"
-"${im[@]}" "$tmp/apron-jet.png" -alpha off -colorspace sRGB -strip \
-  -interlace none -quality 90 -sampling-factor 4:2:0 \
-  "$here/photo/apron-jet.jpg"
+# --- main window background photograph, at one and at two device pixels
+# per logical pixel: the window shows the second on high-density screens.
+for scale in 1 2; do
+  suffix=""
+  [ "$scale" = 1 ] || suffix="@${scale}x"
+  rsvg-convert --width $((584 * scale)) --height $((400 * scale)) --format png \
+    --output "$tmp/apron-jet.png" "$here/photo/apron-jet.svg"
+  "${im[@]}" "$tmp/apron-jet.png" -alpha off -colorspace sRGB -strip \
+    -interlace none -quality 90 -sampling-factor 4:2:0 \
+    "$here/photo/apron-jet$suffix.jpg"
+done
 
 # --- program icon
-for size in 16 32 48 128; do
+for size in 16 32 48 64 128 256; do
   rsvg-convert --width "$size" --height "$size" --format png \
     --output "$here/icon/tavrel-$size.png" "$here/icon/tavrel.svg"
 done
 
-echo "rendered: photo/apron-jet.jpg icon/tavrel-{16,32,48,128}.png in $here"
+echo "rendered: photo/apron-jet.jpg photo/apron-jet@2x.jpg icon/tavrel-{16,32,48,64,128,256}.png in $here"

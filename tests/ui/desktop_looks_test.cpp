@@ -1,0 +1,243 @@
+// The main window in the looks that desktops give it: a dark colour
+// scheme, a larger desktop font, and (run again under QT_SCALE_FACTOR 1.5
+// and 2) high-density screens. Captions stay legible on the photograph,
+// everything on an opaque background follows the theme, every text the
+// controls hold fits their designed boxes, and the photograph is the
+// rendering made for the screen's density.
+#include "converter.hpp"
+#include "help_form.hpp"
+#include "window_test_support.hpp"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace tavrel::ui;
+using namespace tavrel::test;
+
+namespace {
+
+// A dark scheme as desktops ship them: light text on dark surfaces.
+QPalette darkPalette() {
+    QPalette palette(QColor(0x35, 0x35, 0x35), QColor(0x24, 0x24, 0x24));
+    palette.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    palette.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    palette.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+    palette.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    return palette;
+}
+
+// How light the pixels that carry a widget's text are: the lightest of the
+// pixels it paints opaquely, on a transparent picture of it alone; -1 when
+// it paints none.
+int lightestTextPixel(QWidget* widget, int* count) {
+    const QImage picture = widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    int lightest = -1;
+    *count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            if (pixel.alpha() > 200) {
+                ++*count;
+                lightest = std::max(lightest, pixel.lightness());
+            }
+        }
+    }
+    return lightest;
+}
+
+// QLineEdit keeps 2 pixels between its contents rectangle and its text on
+// either side, and draws a cursor of 1 pixel after a text typed to its end.
+constexpr int LineEditMargin = 2;
+constexpr int CursorWidth = 1;
+
+// The width a line edit has for its text, from its style's contents
+// rectangle, as the line edit itself works it out.
+int textRoom(const QLineEdit* edit) {
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->contentsRect();
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    option.features = QStyleOptionFrame::None;
+    const QRect contents =
+        edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).marginsRemoved(edit->textMargins());
+    return contents.width() - 2 * LineEditMargin - CursorWidth;
+}
+
+// The width a pick-only list has for the item it shows: its style's edit
+// field, less the pixel on either side that the label is drawn inside.
+int textRoom(const QComboBox* list) {
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    option.frame = list->hasFrame();
+    option.currentText = list->currentText();
+    const QRect field =
+        list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    return field.width() - 2;
+}
+
+int textRoom(const QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+}
+
+// The width the text takes in the control's font: its natural width, or,
+// where a rasteriser with full hinting rounds each glyph's advance up to a
+// whole pixel, the sum of those.
+int advance(const QWidget* control, const QString& text) {
+    const QFontMetricsF metrics(control->font());
+    double hinted = 0;
+    for (const QChar c : text) {
+        hinted += std::ceil(metrics.horizontalAdvance(c));
+    }
+    return static_cast<int>(std::max(std::ceil(metrics.horizontalAdvance(text)), hinted));
+}
+
+} // namespace
+
+class DesktopLooksTest : public QObject, MainWindowFixture {
+    Q_OBJECT
+
+    QFont desktopFont_;
+    QPalette desktopPalette_;
+
+private slots:
+    void initTestCase() {
+        desktopFont_ = QApplication::font();
+        desktopPalette_ = QApplication::palette();
+    }
+    void cleanup() {
+        window.reset();
+        QApplication::setFont(desktopFont_);
+        QApplication::setPalette(desktopPalette_);
+    }
+
+    void captionsStayDarkOnADarkTheme() {
+        QApplication::setPalette(darkPalette());
+        openWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        for (const char* name : {"ScaleInLabel", "ScaleOutLabel", "ValueInLabel", "ValueOutLabel"}) {
+            int textPixels = 0;
+            const int lightest = lightestTextPixel(controlOf<QLabel>(*window, name), &textPixels);
+            QVERIFY2(textPixels > 30, name);
+            QVERIFY2(lightest < 90, qPrintable(QStringLiteral("%1: text lightness %2").arg(name).arg(lightest)));
+        }
+        // The fields and buttons lie on their own opaque backgrounds and
+        // follow the theme.
+        const QPalette dark = darkPalette();
+        QCOMPARE(ValueIn->palette().color(QPalette::Base), dark.color(QPalette::Base));
+        QCOMPARE(ValueIn->palette().color(QPalette::Text), dark.color(QPalette::Text));
+        QCOMPARE(ScaleIn->palette().color(QPalette::Button), dark.color(QPalette::Button));
+        QCOMPARE(Run->palette().color(QPalette::ButtonText), dark.color(QPalette::ButtonText));
+    }
+
+    void theHelpWindowFollowsTheTheme() {
+        QApplication::setPalette(darkPalette());
+        HelpForm help;
+        help.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        const QImage picture = help.grab().toImage();
+        QCOMPARE(picture.pixelColor(3, 3), darkPalette().color(QPalette::Window));
+        int textPixels = 0;
+        auto* instructions = help.findChild<QLabel*>(QStringLiteral("Label1"));
+        instructions->setAutoFillBackground(false); // only its text, on a transparent picture
+        const int lightest = lightestTextPixel(instructions, &textPixels);
+        QVERIFY(textPixels > 30);
+        QVERIFY2(lightest > 200, qPrintable(QString::number(lightest)));
+    }
+
+    void everyTextFitsItsBox_data() {
+        QTest::addColumn<double>("desktopPoints");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        for (const double points : {9.0, 10.0, 11.0, 12.0}) {
+            const auto row = [points](const char* control, const char* text) {
+                QTest::addRow("%s %s at %g pt", control, text, points) << points << control << text;
+            };
+            for (const char* list : {"ScaleIn", "ScaleOut"}) {
+                for (const char* scale : {"1/1200", "1/350", "1/144", "?"}) {
+                    row(list, scale);
+                }
+            }
+            for (const char* list : {"UnitsIn", "UnitsOut"}) {
+                for (const char* unit : {"mm", "cm", "m", "in", "ft/in"}) {
+                    row(list, unit);
+                }
+            }
+            for (const char* field : {"ValueIn", "ValueOut"}) {
+                row(field, "12345.67");
+                row(field, "-1234.56");
+            }
+            row("Help", "Help");
+            row("Clear", "Clear");
+            row("Run", "Calculate");
+        }
+    }
+    void everyTextFitsItsBox() {
+        QFETCH(double, desktopPoints);
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        // As a platform theme does, before any window is made.
+        QFont desktop = QApplication::font();
+        desktop.setPointSizeF(desktopPoints);
+        QApplication::setFont(desktop);
+        openWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+        auto* widget = window->findChild<QWidget*>(control);
+        QVERIFY(widget != nullptr);
+        int room = 0;
+        if (auto* list = qobject_cast<QComboBox*>(widget)) {
+            if (list->isEditable()) {
+                list->setEditText(text);
+                room = textRoom(list->lineEdit());
+            } else {
+                list->setCurrentText(text);
+                QCOMPARE(list->currentText(), text);
+                room = textRoom(list);
+            }
+        } else if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+            field->setText(text);
+            room = textRoom(field);
+        } else {
+            auto* button = qobject_cast<QPushButton*>(widget);
+            QCOMPARE(button->text(), text);
+            room = textRoom(button);
+        }
+        const int needed = advance(widget, text);
+        QVERIFY2(needed <= room, qPrintable(QStringLiteral("needs %1 px, has %2").arg(needed).arg(room)));
+        QVERIFY(QFontMetricsF(widget->font()).height() <= widget->height() - 4);
+    }
+
+    void showsThePhotographMadeForTheScreen() {
+        openWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const auto* photo = controlOf<QLabel>(*window, "F4N");
+        const bool doubled = window->devicePixelRatioF() > 1.0;
+        const QPixmap shown = photo->pixmap();
+        QCOMPARE(shown.deviceIndependentSize(), QSizeF(584, 400));
+        QCOMPARE(shown.devicePixelRatio(), doubled ? 2.0 : 1.0);
+        const QImage decoded(QStringLiteral(TAVREL_PHOTO_DIR) +
+                             (doubled ? QStringLiteral("/apron-jet@2x.jpg") : QStringLiteral("/apron-jet.jpg")));
+        QVERIFY(!decoded.isNull());
+        QCOMPARE(shown.toImage().convertToFormat(QImage::Format_RGB32), decoded.convertToFormat(QImage::Format_RGB32));
+        // Every logical pixel of the window is the same size as at scale 1.
+        QCOMPARE(window->size(), QSize(559, 401));
+    }
+};
+
+QTEST_MAIN(DesktopLooksTest)
+#include "desktop_looks_test.moc"

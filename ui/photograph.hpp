@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLabel>
+
+namespace tavrel::ui {
+
+// The photograph the main window's controls lie on, drawn at its natural
+// size from the top-left corner. It shows the rendering that suits the
+// screen it is on: twice the pixels where a logical pixel spans more than
+// one device pixel, and it switches when the window moves to a screen of
+// another density.
+class Photograph final : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit Photograph(QWidget* parent = nullptr);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void showRenderingFor(qreal devicePixelRatio);
+};
+
+} // namespace tavrel::ui
