@@ -7,7 +7,7 @@ class QWidget;
 namespace tavrel::ui {
 
 // The whole start of the program and its run: the application, the main
-// window (whose Form_Load fills its lists), shown centred on the screen,
+// window (which fills its lists and centres itself on the screen), shown,
 // then the event loop until the last window is closed. Returns the exit
 // code of the event loop.
 //
