@@ -1,12 +1,12 @@
-#include "calculate.hpp"
+#include "engine/calculate.hpp"
 
-#include "feet_inches.hpp"
-#include "form.hpp"
-#include "messages.hpp"
-#include "numeric_text.hpp"
-#include "single_precision.hpp"
-#include "unknown_scale.hpp"
-#include "units.hpp"
+#include "engine/feet_inches.hpp"
+#include "engine/form.hpp"
+#include "engine/messages.hpp"
+#include "engine/numeric_text.hpp"
+#include "engine/single_precision.hpp"
+#include "engine/unknown_scale.hpp"
+#include "engine/units.hpp"
 
 #include <cmath>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "outcome.hpp"
+#include "engine/outcome.hpp"
 
 namespace tavrel {
 

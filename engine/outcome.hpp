@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form.hpp"
+#include "engine/form.hpp"
 
 #include <string>
 #include <string_view>

@@ -1,10 +1,10 @@
-#include "unknown_scale.hpp"
+#include "engine/unknown_scale.hpp"
 
-#include "feet_inches.hpp"
-#include "messages.hpp"
-#include "numeric_text.hpp"
-#include "single_precision.hpp"
-#include "units.hpp"
+#include "engine/feet_inches.hpp"
+#include "engine/messages.hpp"
+#include "engine/numeric_text.hpp"
+#include "engine/single_precision.hpp"
+#include "engine/units.hpp"
 
 #include <cmath>
 #include <string>

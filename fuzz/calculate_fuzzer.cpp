@@ -3,10 +3,10 @@
 // and any run that breaks the rules of calculate_invariant.hpp aborts with
 // the texts that broke them. An exception escaping Run_Click aborts too.
 
-#include "calculate.hpp"
-#include "calculate_invariant.hpp"
-#include "control_texts.hpp"
-#include "recording_form.hpp"
+#include "engine/calculate.hpp"
+#include "fuzz/calculate_invariant.hpp"
+#include "fuzz/control_texts.hpp"
+#include "fuzz/recording_form.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "calculate_invariant.hpp"
+#include "fuzz/calculate_invariant.hpp"
 
-#include "messages.hpp"
+#include "engine/messages.hpp"
 
 #include <algorithm>
 #include <array>

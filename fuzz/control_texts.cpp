@@ -1,6 +1,6 @@
-#include "control_texts.hpp"
+#include "fuzz/control_texts.hpp"
 
-#include "units.hpp"
+#include "engine/units.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recording_form.hpp"
+#include "fuzz/recording_form.hpp"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #include "converter.hpp"
 
-#include "calculate.hpp"
+#include "engine/calculate.hpp"
 #include "assets.hpp"
 #include "help_form.hpp"
 #include "twips.hpp"

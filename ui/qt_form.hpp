@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form.hpp"
+#include "engine/form.hpp"
 
 class QComboBox;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "feet_inches.hpp"
+#include "engine/feet_inches.hpp"
 #include "model_form.hpp"
 #include "test_main.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calculate.hpp"
-#include "form.hpp"
+#include "engine/calculate.hpp"
+#include "engine/form.hpp"
 
 #include <QString>
 #include <QStringList>

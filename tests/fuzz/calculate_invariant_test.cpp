@@ -1,9 +1,9 @@
 // The fuzzer's judge must reject what a broken Calculate could do, or the
 // fuzzer could never find anything; and it must accept every text the
 // program writes, or it would stop on sound results.
-#include "calculate_invariant.hpp"
-#include "control_texts.hpp"
-#include "messages.hpp"
+#include "fuzz/calculate_invariant.hpp"
+#include "fuzz/control_texts.hpp"
+#include "engine/messages.hpp"
 
 #include <QTest>
 
