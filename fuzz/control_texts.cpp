@@ -38,4 +38,14 @@ ControlTexts controlTexts(std::string_view input) {
             unitText(unitsOut),   std::string(valueIn),  std::string(valueOut)};
 }
 
+Entries entriesOf(const ControlTexts& texts) noexcept {
+    const auto& [scaleIn, scaleOut, unitsIn, unitsOut, valueIn, valueOut] = texts;
+    return {.scaleIn = scaleIn,
+            .scaleOut = scaleOut,
+            .unitsIn = unitsIn,
+            .unitsOut = unitsOut,
+            .valueIn = valueIn,
+            .valueOut = valueOut};
+}
+
 } // namespace tavrel::fuzz

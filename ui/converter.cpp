@@ -1,9 +1,10 @@
 #include "converter.hpp"
 
-#include "engine/calculate.hpp"
 #include "assets.hpp"
 #include "help_form.hpp"
 #include "twips.hpp"
+
+#include "engine/calculate.hpp"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -12,11 +13,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 
 #include <limits>
+#include <string>
+#include <string_view>
+#include <variant>
 
 namespace tavrel::ui {
 namespace {
@@ -87,6 +92,49 @@ void describe(QWidget* control, const QString& name) {
     control->setAccessibleDescription(name);
 }
 
+// The entry controls under the names that the Calculate command gives them.
+struct EntryControls {
+    QComboBox* scaleIn;
+    QComboBox* scaleOut;
+    QComboBox* unitsIn;
+    QComboBox* unitsOut;
+    QLineEdit* valueIn;
+    QLineEdit* valueOut;
+
+    [[nodiscard]] QWidget* operator[](Control control) const {
+        switch (control) {
+        case Control::ScaleIn: return scaleIn;
+        case Control::ScaleOut: return scaleOut;
+        case Control::UnitsIn: return unitsIn;
+        case Control::UnitsOut: return unitsOut;
+        case Control::ValueIn: return valueIn;
+        case Control::ValueOut: return valueOut;
+        }
+        return nullptr;
+    }
+};
+
+QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// Shows what a run of Calculate came to: the one text it writes, or its
+// message in a modal box over the window and then the focus on the control
+// at fault, moved only once the box is gone so that it lands in the window.
+void showOutcome(const Outcome& outcome, QWidget* window, const EntryControls& controls) {
+    if (const auto* write = std::get_if<Write>(&outcome)) {
+        QWidget* const written = controls[write->control];
+        if (auto* list = qobject_cast<QComboBox*>(written)) {
+            list->setEditText(fromUtf8(write->text)); // its items stay as they are
+        } else {
+            static_cast<QLineEdit*>(written)->setText(fromUtf8(write->text));
+        }
+        return;
+    }
+    const auto& failure = std::get<Failure>(outcome);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Error"), fromUtf8(failure.message), QMessageBox::Ok, window);
+    box.exec();
+    controls[failure.focus]->setFocus(Qt::OtherFocusReason);
+}
+
 bool isEnter(const QEvent* event) {
     if (event->type() != QEvent::KeyPress) {
         return false;
@@ -99,7 +147,6 @@ bool isEnter(const QEvent* event) {
 
 Converter::Converter(QWidget* parent) : QWidget(parent) {
     buildDesign();
-    form_ = std::make_unique<QtForm>(this, EntryControls{ScaleIn, ScaleOut, UnitsIn, UnitsOut, ValueIn, ValueOut});
     Form_Load();
 }
 
@@ -198,11 +245,26 @@ void Converter::Form_Load() {
     UnitsOut->setCurrentText(QStringLiteral("mm"));
 }
 
-void Converter::Run_Click() { tavrel::Run_Click(*form_); }
+void Converter::Run_Click() {
+    // The engine views the texts; these copies hold them for the run.
+    const std::string scaleIn = ScaleIn->currentText().toStdString();
+    const std::string scaleOut = ScaleOut->currentText().toStdString();
+    const std::string unitsIn = UnitsIn->currentText().toStdString();
+    const std::string unitsOut = UnitsOut->currentText().toStdString();
+    const std::string valueIn = ValueIn->text().toStdString();
+    const std::string valueOut = ValueOut->text().toStdString();
+    const Outcome outcome = calculate({.scaleIn = scaleIn,
+                                       .scaleOut = scaleOut,
+                                       .unitsIn = unitsIn,
+                                       .unitsOut = unitsOut,
+                                       .valueIn = valueIn,
+                                       .valueOut = valueOut});
+    showOutcome(outcome, this, {ScaleIn, ScaleOut, UnitsIn, UnitsOut, ValueIn, ValueOut});
+}
 
 void Converter::Clear_Click() {
-    form_->setText(Control::ValueIn, "0");
-    form_->setText(Control::ValueOut, "0");
+    ValueIn->setText(QStringLiteral("0"));
+    ValueOut->setText(QStringLiteral("0"));
 }
 
 void Converter::Help_Click() {
