@@ -28,15 +28,15 @@ void operator delete(void* memory, std::size_t /*size*/) noexcept { std::free(me
 
 namespace {
 
-void runClick(benchmark::State& state, const tavrel::bench::EngineCase& engineCase) {
+void timeCalculate(benchmark::State& state, const tavrel::bench::EngineCase& engineCase) {
     if (!tavrel::bench::givesItsResult(engineCase)) {
         state.SkipWithError("the run does not give its expected result");
         return;
     }
-    tavrel::bench::LeanForm form(engineCase.texts);
     const std::size_t before = allocations;
     for (auto _ : state) {
-        tavrel::Run_Click(form);
+        tavrel::Outcome outcome = tavrel::calculate(engineCase.entries);
+        benchmark::DoNotOptimize(outcome);
     }
     state.counters["allocs"] =
         benchmark::Counter(static_cast<double>(allocations - before), benchmark::Counter::kAvgIterations);
@@ -46,7 +46,7 @@ void runClick(benchmark::State& state, const tavrel::bench::EngineCase& engineCa
 
 int main(int argc, char** argv) {
     for (const auto& engineCase : tavrel::bench::EngineCases) {
-        benchmark::RegisterBenchmark(engineCase.name, runClick, engineCase);
+        benchmark::RegisterBenchmark(engineCase.name, timeCalculate, engineCase);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

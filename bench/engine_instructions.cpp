@@ -29,9 +29,9 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s does not give its expected result\n", engineCase.name);
             return 1;
         }
-        tavrel::bench::LeanForm form(engineCase.texts);
         for (long run = 0; run < runs; ++run) {
-            tavrel::Run_Click(form);
+            // calculate lies in another translation unit, so every call stays.
+            static_cast<void>(tavrel::calculate(engineCase.entries));
         }
         return 0;
     }

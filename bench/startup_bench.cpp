@@ -1,7 +1,7 @@
 // The program's own start-up, ended after its first frame: the same
 // function main runs, with a hook that only the benchmark passes.
 #include "first_frame.hpp"
-#include "startup.hpp"
+#include "ui/startup.hpp"
 
 #include <QWidget>
 

@@ -1,155 +1,152 @@
-#include "calculate.hpp"
+#include "engine/calculate.hpp"
 
-#include "feet_inches.hpp"
-#include "form.hpp"
-#include "messages.hpp"
-#include "numeric_text.hpp"
-#include "single_precision.hpp"
-#include "unknown_scale.hpp"
-#include "units.hpp"
+#include "engine/feet_inches.hpp"
+#include "engine/length.hpp"
+#include "engine/messages.hpp"
+#include "engine/numeric_text.hpp"
+#include "engine/scale_entry.hpp"
+#include "engine/single_precision.hpp"
+#include "engine/units.hpp"
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace tavrel {
 namespace {
 
-constexpr Failure outOfRange(Control control) { return {messages::OutOfRange, control}; }
+// A value too large for its precision, or too small to differ from zero
+// there, is reported against the control whose text brought it in.
+Outcome outOfRange(Control control) { return fails(messages::OutOfRange, control); }
 
-// A scale entry split at its first "/": "1/48" -> 1 and 48. nullopt unless
-// both sides are numeric, so "48", "/48", "1/" and "1/2/3" give none.
-struct Scale {
-    double numerator;
-    double denominator;
-};
+// ValueIn at ScaleIn to ScaleOut, both in their units.
+Outcome convertDimension(const Entries& entries, float sourceRatio) {
+    if (sourceRatio == 0) {
+        return fails(messages::InvalidScaleFrom, Control::ScaleIn);
+    }
+    // 1/500 inverts to 499.99997 in single precision, not 500.
+    const std::optional<float> sourceInverse = toSingle(1.0 / sourceRatio);
+    if (!sourceInverse) {
+        return outOfRange(Control::ScaleIn);
+    }
 
-std::optional<Scale> readScale(std::string_view entry) {
-    const auto slash = entry.find('/');
-    if (slash == std::string_view::npos) {
-        return std::nullopt;
+    const auto scaleOut = scale_entry::read(entries.scaleOut);
+    if (!scaleOut || scaleOut->numerator == 0 || scaleOut->denominator == 0) {
+        return fails(messages::InvalidScaleTo, Control::ScaleOut);
     }
-    const auto numerator = numeric::toNumber(entry.substr(0, slash));
-    const auto denominator = numeric::toNumber(entry.substr(slash + 1));
-    if (!numerator || !denominator) {
-        return std::nullopt;
+    const double targetRatio = scaleOut->numerator / scaleOut->denominator;
+    if (targetRatio == 0 || !std::isfinite(targetRatio)) {
+        return outOfRange(Control::ScaleOut);
     }
-    return Scale{*numerator, *denominator};
-}
+    const double targetInverse = 1.0 / targetRatio;
+    if (!std::isfinite(targetInverse)) {
+        return outOfRange(Control::ScaleOut);
+    }
+    // 1/700 to 1/48 is 14.583333 in single precision.
+    const std::optional<float> scaleFactor = toSingle(*sourceInverse / targetInverse);
+    if (!scaleFactor) {
+        return outOfRange(Control::ScaleOut);
+    }
 
-// ValueIn in millimetres, or why it cannot be had. A value in millimetres
-// stays as read; one too large to read is reported where it is used.
-std::variant<double, Failure> firstMillimetres(const Form& form) {
-    const std::string value = form.text(Control::ValueIn);
-    const std::string unit = form.text(Control::UnitsIn);
-    if (unit == units::FeetInches) {
-        const auto millimetres = feet_inches::millimetres(feet_inches::split(value));
-        if (!millimetres) {
-            return Failure{messages::InvalidValueFrom, Control::ValueIn};
-        }
-        if (!std::isfinite(*millimetres)) {
-            return outOfRange(Control::ValueIn);
-        }
-        return *millimetres;
+    const length::Reading value = length::read(entries.valueIn, entries.unitsIn);
+    if (value.fault == length::Fault::NotANumber) {
+        return fails(messages::InvalidValueFrom, Control::ValueIn);
     }
-    const auto number = numeric::toNumber(value);
-    if (!number) {
-        return Failure{messages::InvalidValueFrom, Control::ValueIn};
-    }
-    const auto factor = units::millimetresPer(unit);
-    if (!factor) {
-        return *number;
-    }
-    const double millimetres = *number * *factor;
-    if (!std::isfinite(millimetres)) {
+    if (value.fault == length::Fault::OutOfRange) {
         return outOfRange(Control::ValueIn);
     }
-    return millimetres;
+
+    const double scaled = static_cast<double>(*scaleFactor) * value.millimetres;
+    if (!std::isfinite(scaled)) {
+        return outOfRange(Control::ValueIn);
+    }
+    // Only feet and inches have no text for a finite length: one too long
+    // to split into whole feet and the inches left over.
+    auto result = length::text(scaled, entries.unitsOut);
+    if (!result) {
+        return outOfRange(Control::ValueIn);
+    }
+    return writes(Control::ValueOut, std::move(*result));
 }
 
-// The scaled dimension in UnitsOut, as ValueOut shows it: "0.0#" for the
-// plain units (20 -> "20.0", 39.3700787 -> "39.37"), feet/inches text for
-// "ft/in".
-Outcome resultText(const Form& form, double millimetres) {
-    const std::string unit = form.text(Control::UnitsOut);
-    if (unit == units::FeetInches) {
-        if (std::fabs(millimetres / units::MillimetresPerInch) >= feet_inches::LargestInches) {
-            return outOfRange(Control::ValueIn);
-        }
-        return Write{Control::ValueOut, feet_inches::text(millimetres)};
+// The scale at which ValueOut measures the feature that ValueIn measures at
+// ScaleIn: 100 mm at 1/48 measured as 50 mm is 1/96.
+Outcome findScale(const Entries& entries, float sourceRatio) {
+    const length::Reading first = length::read(entries.valueIn, entries.unitsIn);
+    if (first.fault == length::Fault::NotANumber) {
+        return fails(messages::InvalidValueFrom, Control::ValueIn);
     }
-    const double result = millimetres / units::millimetresPer(unit).value_or(1);
-    return Write{Control::ValueOut, numeric::format(result, "0.0#")};
+    if (first.fault == length::Fault::OutOfRange) {
+        return outOfRange(Control::ValueIn);
+    }
+
+    // "0", "0.0" and "000" are zero in every unit; in feet and inches so are
+    // "/", "0/", "/0" and "0/0", though "00/0" is zero only once converted.
+    if (const auto typed = numeric::toNumber(entries.valueOut); typed && *typed == 0) {
+        return fails(messages::ZeroValueTo, Control::ValueOut);
+    }
+    if (entries.unitsOut == units::FeetInches && feet_inches::split(entries.valueOut).isZeroOverZero()) {
+        return fails(messages::ZeroValueTo, Control::ValueOut);
+    }
+    const length::Reading second = length::read(entries.valueOut, entries.unitsOut);
+    if (second.fault == length::Fault::NotANumber) {
+        return fails(messages::InvalidValueTo, Control::ValueOut);
+    }
+    if (second.fault == length::Fault::OutOfRange) {
+        return outOfRange(Control::ValueOut);
+    }
+
+    // A first dimension in millimetres too large to read is infinite until here.
+    const std::optional<float> firstSingle = toSingle(first.millimetres);
+    if (!firstSingle) {
+        return outOfRange(Control::ValueIn);
+    }
+    if (*firstSingle == 0) {
+        return fails(messages::ZeroValueFrom, Control::ValueIn);
+    }
+    const std::optional<float> perMillimetre = toSingle(static_cast<double>(sourceRatio) / *firstSingle);
+    if (!perMillimetre) {
+        return outOfRange(Control::ValueIn);
+    }
+    const std::optional<float> secondSingle = toSingle(second.millimetres);
+    if (!secondSingle) {
+        return outOfRange(Control::ValueOut);
+    }
+    const std::optional<float> found = toSingle(static_cast<double>(*secondSingle) * *perMillimetre);
+    if (!found) {
+        return outOfRange(Control::ValueOut);
+    }
+    // A found ratio of zero comes from a zero numerator in ScaleIn or from a
+    // second dimension such as 00/0 that is zero only once converted.
+    if (*found == 0) {
+        return sourceRatio == 0 ? fails(messages::InvalidScaleFrom, Control::ScaleIn)
+                                : fails(messages::ZeroValueTo, Control::ValueOut);
+    }
+    // No scale anyone could read: 1 over the ratio is beyond a single, or a
+    // ratio below -200 makes a denominator between 0 and -0.005, which two
+    // decimals show as "." alone.
+    auto scale = scale_entry::text(*found);
+    if (!scale) {
+        return outOfRange(Control::ValueOut);
+    }
+    return writes(Control::ScaleOut, std::move(*scale));
 }
 
 } // namespace
 
-Outcome calculate(Form& form) {
-    const auto scaleIn = readScale(form.text(Control::ScaleIn));
+Outcome calculate(const Entries& entries) {
+    const auto scaleIn = scale_entry::read(entries.scaleIn);
     if (!scaleIn || scaleIn->denominator == 0) {
-        return Failure{messages::InvalidScaleFrom, Control::ScaleIn};
+        return fails(messages::InvalidScaleFrom, Control::ScaleIn);
     }
-    std::optional<float> sourceRatio = toSingle(scaleIn->numerator / scaleIn->denominator);
+    const std::optional<float> sourceRatio = toSingle(scaleIn->numerator / scaleIn->denominator);
     if (!sourceRatio) {
         return outOfRange(Control::ScaleIn);
     }
-
-    const bool findingScale = form.text(Control::ScaleOut) == "?";
-    std::optional<float> scaleFactor;
-    if (findingScale) {
-        form.unlockValueOut();
-    } else {
-        // 1/500 inverts to 499.99997 in single precision, not 500.
-        if (*sourceRatio == 0) {
-            return Failure{messages::InvalidScaleFrom, Control::ScaleIn};
-        }
-        sourceRatio = toSingle(1.0 / *sourceRatio);
-        if (!sourceRatio) {
-            return outOfRange(Control::ScaleIn);
-        }
-
-        const auto scaleOut = readScale(form.text(Control::ScaleOut));
-        if (!scaleOut || scaleOut->numerator == 0 || scaleOut->denominator == 0) {
-            return Failure{messages::InvalidScaleTo, Control::ScaleOut};
-        }
-        const double targetRatio = scaleOut->numerator / scaleOut->denominator;
-        if (targetRatio == 0 || !std::isfinite(targetRatio)) {
-            return outOfRange(Control::ScaleOut);
-        }
-        const double targetReciprocal = 1.0 / targetRatio;
-        if (!std::isfinite(targetReciprocal)) {
-            return outOfRange(Control::ScaleOut);
-        }
-        // 1/700 to 1/48 is 14.583333 in single precision.
-        scaleFactor = toSingle(*sourceRatio / targetReciprocal);
-        if (!scaleFactor) {
-            return outOfRange(Control::ScaleOut);
-        }
+    if (entries.scaleOut == scale_entry::FindScale) {
+        return findScale(entries, *sourceRatio);
     }
-
-    const auto first = firstMillimetres(form);
-    if (const auto* failure = std::get_if<Failure>(&first)) {
-        return *failure;
-    }
-    if (findingScale) {
-        return findUnknownScale(form, *sourceRatio, std::get<double>(first));
-    }
-
-    const double scaled = static_cast<double>(*scaleFactor) * std::get<double>(first);
-    if (!std::isfinite(scaled)) {
-        return outOfRange(Control::ValueIn);
-    }
-    return resultText(form, scaled);
-}
-
-void Run_Click(Form& form) {
-    auto outcome = calculate(form);
-    if (auto* write = std::get_if<Write>(&outcome)) {
-        form.setText(write->control, write->text);
-    } else {
-        const auto& failure = std::get<Failure>(outcome);
-        form.showMessage(failure.message);
-        form.setFocus(failure.focus);
-    }
+    return convertDimension(entries, *sourceRatio);
 }
 
 } // namespace tavrel

@@ -1,7 +1,7 @@
-#include "feet_inches.hpp"
+#include "engine/feet_inches.hpp"
 
-#include "numeric_text.hpp"
-#include "units.hpp"
+#include "engine/numeric_text.hpp"
+#include "engine/units.hpp"
 
 #include <cassert>
 #include <cmath>

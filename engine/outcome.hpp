@@ -1,26 +1,44 @@
 #pragma once
 
-#include "form.hpp"
-
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 namespace tavrel {
 
+// The six entry controls of the main window, by their own names.
+enum class Control { ScaleIn, ScaleOut, UnitsIn, UnitsOut, ValueIn, ValueOut };
+
+// "ScaleIn" for Control::ScaleIn, and so on.
+[[nodiscard]] std::string_view nameOf(Control control) noexcept;
+
 // A run of the Calculate command ends in one of two ways: it writes one
 // text into one control, or it reports one message and moves the focus to
-// the control at fault.
+// the control at fault. Nothing else changes in the window.
 struct Write {
     Control control;
     std::string text;
+
+    friend bool operator==(const Write&, const Write&) = default;
 };
 
 struct Failure {
-    std::string_view message;
+    std::string_view message; // one of messages.hpp, which outlive every run
     Control focus;
+
+    friend bool operator==(const Failure&, const Failure&) = default;
 };
 
 using Outcome = std::variant<Write, Failure>;
+
+[[nodiscard]] inline Outcome writes(Control control, std::string text) { return Write{control, std::move(text)}; }
+
+[[nodiscard]] inline Outcome fails(std::string_view message, Control focus) { return Failure{message, focus}; }
+
+// For a person reading a test failure or a fuzzer report:
+// writes "20.0" into ValueOut
+// fails with "Invalid Value to Convert From", focus on ValueIn
+[[nodiscard]] std::string describe(const Outcome& outcome);
 
 } // namespace tavrel

@@ -1,12 +1,11 @@
 // libFuzzer entry point for the Calculate command: the input becomes the six
-// control texts (see control_texts.hpp), Run_Click runs on a recording form,
-// and any run that breaks the rules of calculate_invariant.hpp aborts with
-// the texts that broke them. An exception escaping Run_Click aborts too.
+// control texts (see control_texts.hpp), calculate runs on them, and any
+// outcome that breaks the rules of calculate_invariant.hpp aborts with the
+// texts and the outcome. An exception escaping calculate aborts too.
 
-#include "calculate.hpp"
-#include "calculate_invariant.hpp"
-#include "control_texts.hpp"
-#include "recording_form.hpp"
+#include "engine/calculate.hpp"
+#include "fuzz/calculate_invariant.hpp"
+#include "fuzz/control_texts.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -34,12 +33,16 @@ std::string printable(std::string_view text) {
     return shown;
 }
 
-[[noreturn]] void reportAndAbort(const tavrel::fuzz::ControlTexts& texts, const std::string& violation) {
-    constexpr const char* names[] = {"ScaleIn", "ScaleOut", "UnitsIn", "UnitsOut", "ValueIn", "ValueOut"};
+[[noreturn]] void reportAndAbort(const tavrel::fuzz::ControlTexts& texts, const tavrel::Outcome& outcome,
+                                 const std::string& violation) {
+    using tavrel::Control;
     std::fprintf(stderr, "Calculate broke its rules: %s\n", violation.c_str());
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        std::fprintf(stderr, "  %-8s \"%s\"\n", names[i], printable(texts.at(i)).c_str());
+    for (const Control control : {Control::ScaleIn, Control::ScaleOut, Control::UnitsIn, Control::UnitsOut,
+                                  Control::ValueIn, Control::ValueOut}) {
+        std::fprintf(stderr, "  %-8s \"%s\"\n", std::string(tavrel::nameOf(control)).c_str(),
+                     printable(texts.at(static_cast<std::size_t>(control))).c_str());
     }
+    std::fprintf(stderr, "  it %s\n", printable(tavrel::describe(outcome)).c_str());
     std::abort();
 }
 
@@ -50,10 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // sequence is a possible one.
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const auto texts = tavrel::fuzz::controlTexts(input);
-    tavrel::fuzz::RecordingForm form(texts);
-    tavrel::Run_Click(form);
-    if (const auto violation = tavrel::fuzz::violationOf(texts, form.calls()); !violation.empty()) {
-        reportAndAbort(texts, violation);
+    const auto entries = tavrel::fuzz::entriesOf(texts);
+    const tavrel::Outcome outcome = tavrel::calculate(entries);
+    if (const auto violation = tavrel::fuzz::violationOf(entries, outcome); !violation.empty()) {
+        reportAndAbort(texts, outcome, violation);
     }
     return 0;
 }

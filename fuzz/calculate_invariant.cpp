@@ -1,11 +1,12 @@
-#include "calculate_invariant.hpp"
+#include "fuzz/calculate_invariant.hpp"
 
-#include "messages.hpp"
+#include "engine/messages.hpp"
+#include "engine/units.hpp"
 
 #include <algorithm>
 #include <array>
-#include <cstddef>
 #include <utility>
+#include <variant>
 
 namespace tavrel::fuzz {
 namespace {
@@ -108,37 +109,32 @@ bool takesFocus(Control control) {
            control == Control::ValueOut;
 }
 
-std::string failureViolation(bool findingScale, const Call& message, const Call& focus) {
-    if (message.kind != Call::Kind::Message || focus.kind != Call::Kind::Focus) {
-        return "a failed run must show one message, then move the focus";
-    }
-    if (!takesFocus(focus.control)) {
+std::string failureViolation(bool findingScale, const Failure& failure) {
+    if (!takesFocus(failure.focus)) {
         return "the focus went to a unit list";
     }
-    if (message.text == messages::OutOfRange) {
+    if (failure.message == messages::OutOfRange) {
         return {};
     }
+    const std::string message(failure.message);
     const auto* fixed = std::find_if(FixedFocus.begin(), FixedFocus.end(),
-                                     [&](const auto& entry) { return entry.first == message.text; });
+                                     [&](const auto& entry) { return entry.first == failure.message; });
     if (fixed == FixedFocus.end()) {
-        return "unknown message \"" + message.text + "\"";
+        return "unknown message \"" + message + "\"";
     }
-    if (fixed->second != focus.control) {
-        return "message \"" + message.text + "\" moved the focus to the wrong control";
+    if (fixed->second != failure.focus) {
+        return "message \"" + message + "\" moved the focus to the wrong control";
     }
-    if (onlyWhenFindingScale(message.text) && !findingScale) {
-        return "message \"" + message.text + "\" while converting a dimension";
+    if (onlyWhenFindingScale(failure.message) && !findingScale) {
+        return "message \"" + message + "\" while converting a dimension";
     }
-    if (message.text == messages::InvalidScaleTo && findingScale) {
+    if (failure.message == messages::InvalidScaleTo && findingScale) {
         return "\"?\" in ScaleOut reported as an invalid scale";
     }
     return {};
 }
 
-std::string writeViolation(const ControlTexts& before, bool findingScale, const Call& write) {
-    if (write.kind != Call::Kind::Write) {
-        return "a run that reports nothing must write one text";
-    }
+std::string writeViolation(const Entries& entries, bool findingScale, const Write& write) {
     if (findingScale) {
         if (write.control != Control::ScaleOut) {
             return "finding a scale wrote a control other than ScaleOut";
@@ -148,8 +144,7 @@ std::string writeViolation(const ControlTexts& before, bool findingScale, const 
     if (write.control != Control::ValueOut) {
         return "converting a dimension wrote a control other than ValueOut";
     }
-    const bool feetInches = before.at(static_cast<std::size_t>(Control::UnitsOut)) == "ft/in";
-    if (feetInches) {
+    if (entries.unitsOut == units::FeetInches) {
         return isFeetInchesText(write.text) ? std::string{} : "result \"" + write.text + "\" is not feet/inches";
     }
     return isDimensionText(write.text) ? std::string{} : "result \"" + write.text + "\" is not a plain 0.0# number";
@@ -201,28 +196,12 @@ bool isScaleText(std::string_view text) {
     return denominator == "1" && isScaleSide(numerator) && !isNegative(numerator) && valueOf(numerator) >= 1;
 }
 
-std::string violationOf(const ControlTexts& before, const std::vector<Call>& calls) {
-    const bool findingScale = before.at(static_cast<std::size_t>(Control::ScaleOut)) == "?";
-    std::vector<Call> effects;
-    int unlocks = 0;
-    for (const Call& call : calls) {
-        if (call.kind == Call::Kind::Unlock) {
-            if (!effects.empty()) {
-                return "ValueOut unlocked after the run's outcome";
-            }
-            ++unlocks;
-        } else {
-            effects.push_back(call);
-        }
+std::string violationOf(const Entries& entries, const Outcome& outcome) {
+    const bool findingScale = entries.scaleOut == "?";
+    if (const auto* failure = std::get_if<Failure>(&outcome)) {
+        return failureViolation(findingScale, *failure);
     }
-    if (unlocks > (findingScale ? 1 : 0)) {
-        return findingScale ? "ValueOut unlocked more than once" : "ValueOut unlocked while converting a dimension";
-    }
-    switch (effects.size()) {
-    case 1: return writeViolation(before, findingScale, effects.front());
-    case 2: return failureViolation(findingScale, effects.front(), effects.back());
-    default: return "the run made " + std::to_string(effects.size()) + " calls, not one write or one message and focus";
-    }
+    return writeViolation(entries, findingScale, std::get<Write>(outcome));
 }
 
 } // namespace tavrel::fuzz

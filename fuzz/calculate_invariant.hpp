@@ -1,24 +1,25 @@
 #pragma once
 
-#include "recording_form.hpp"
+#include "engine/calculate.hpp"
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 // What every run of the Calculate command must come to, whatever the six
-// texts hold. It ends in one of two ways:
-// - one message box with one of the program's messages, then the focus
-//   moved to the control that message names, and nothing written; or
-// - no message and no focus move, and one text written: in ValueOut a
-//   dimension ("20.0", "39.37", or feet/inches such as "5/6." for "ft/in"),
-//   or, with "?" in ScaleOut, the found scale in ScaleOut ("1/96", "2.5/1").
+// texts hold. Its outcome is one of two:
+// - a failure with one of the program's messages and the focus on the
+//   control that message names (any control but a unit list for "Value out
+//   of range"); the messages about ValueOut and a zero ValueIn only while
+//   finding a scale, and never "?" reported as an invalid scale; or
+// - one text written: in ValueOut a dimension ("20.0", "39.37", or
+//   feet/inches such as "5/6." for "ft/in"), or, with "?" in ScaleOut, the
+//   found scale in ScaleOut ("1/96", "2.5/1").
 // Never "inf", "nan", an exponent, a negative zero or an empty text.
 namespace tavrel::fuzz {
 
-// Empty when the calls fit the texts the run started from; otherwise what
-// is wrong with them, for a person to read.
-[[nodiscard]] std::string violationOf(const ControlTexts& before, const std::vector<Call>& calls);
+// Empty when the outcome fits the texts of the run; otherwise what is wrong
+// with it, for a person to read.
+[[nodiscard]] std::string violationOf(const Entries& entries, const Outcome& outcome);
 
 // The shapes of the texts a run may write, each with examples it accepts.
 

@@ -1,6 +1,6 @@
-#include "control_texts.hpp"
+#include "fuzz/control_texts.hpp"
 
-#include "units.hpp"
+#include "engine/units.hpp"
 
 #include <algorithm>
 #include <array>
@@ -36,6 +36,16 @@ ControlTexts controlTexts(std::string_view input) {
     const auto& [scaleIn, scaleOut, valueIn, unitsIn, valueOut, unitsOut] = lines;
     return {std::string(scaleIn), std::string(scaleOut), unitText(unitsIn),
             unitText(unitsOut),   std::string(valueIn),  std::string(valueOut)};
+}
+
+Entries entriesOf(const ControlTexts& texts) noexcept {
+    const auto& [scaleIn, scaleOut, unitsIn, unitsOut, valueIn, valueOut] = texts;
+    return {.scaleIn = scaleIn,
+            .scaleOut = scaleOut,
+            .unitsIn = unitsIn,
+            .unitsOut = unitsOut,
+            .valueIn = valueIn,
+            .valueOut = valueOut};
 }
 
 } // namespace tavrel::fuzz

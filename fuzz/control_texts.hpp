@@ -1,10 +1,16 @@
 #pragma once
 
-#include "recording_form.hpp"
+#include "engine/calculate.hpp"
 
+#include <array>
+#include <string>
 #include <string_view>
 
 namespace tavrel::fuzz {
+
+// The six entry controls' texts in the order of Control: ScaleIn, ScaleOut,
+// UnitsIn, UnitsOut, ValueIn, ValueOut.
+using ControlTexts = std::array<std::string, 6>;
 
 // Turns a fuzzer input into the six control texts. The input is read as
 // lines, one per control, in the order the window shows them:
@@ -19,5 +25,9 @@ namespace tavrel::fuzz {
 // line that starts with "~" is the rest of the line as it stands, for the
 // rare text that no list holds ("~inch" is "inch").
 [[nodiscard]] ControlTexts controlTexts(std::string_view input);
+
+// The texts as Calculate takes them; they view the array, which must
+// outlive them.
+[[nodiscard]] Entries entriesOf(const ControlTexts& texts) noexcept;
 
 } // namespace tavrel::fuzz

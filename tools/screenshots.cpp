@@ -3,8 +3,8 @@
 // Under QT_SCALE_FACTOR=2 the pictures have twice the pixels and are named
 // main-window@2x.png and help-window@2x.png. The main window shows a
 // conversion from 1/48 to 1/24 so that the picture explains the program.
-#include "converter.hpp"
-#include "help_form.hpp"
+#include "ui/converter.hpp"
+#include "ui/help_form.hpp"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "assets.hpp"
+#include "ui/assets.hpp"
 
-#include "photo_pixels.hpp"
+#include "ui/photo_pixels.hpp"
 
 #include <QFontDatabase>
 #include <QImage>

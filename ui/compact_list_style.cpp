@@ -1,4 +1,4 @@
-#include "compact_list_style.hpp"
+#include "ui/compact_list_style.hpp"
 
 #include <QApplication>
 #include <QPointer>

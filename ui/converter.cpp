@@ -1,11 +1,14 @@
-#include "converter.hpp"
+#include "ui/converter.hpp"
 
-#include "calculate.hpp"
-#include "assets.hpp"
-#include "compact_list_style.hpp"
-#include "help_form.hpp"
-#include "photograph.hpp"
-#include "twips.hpp"
+#include "ui/assets.hpp"
+#include "ui/compact_list_style.hpp"
+#include "ui/help_form.hpp"
+#include "ui/photograph.hpp"
+#include "ui/twips.hpp"
+
+#include "engine/calculate.hpp"
+#include "engine/scale_entry.hpp"
+#include "engine/units.hpp"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -14,18 +17,25 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 
 #include <limits>
+#include <string>
+#include <string_view>
+#include <variant>
 
 namespace tavrel::ui {
 namespace {
 
 const char* const ScaleList[] = {"1/144", "1/96", "1/76",   "1/72",  "1/48",  "1/32",  "1/24",  "1/12", "1/9",
                                  "1/8",   "1/1",  "1/1200", "1/720", "1/700", "1/600", "1/500", "1/350"};
-const char* const UnitList[] = {"mm", "cm", "m", "in", "ft/in"};
+const std::string_view UnitList[] = {units::Millimetres, units::Centimetres, units::Metres, units::Inches,
+                                     units::FeetInches};
+
+QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QLabel* caption(QWidget* parent, const char* name, const char* text, QRect designed) {
     auto* label = new QLabel(QString::fromLatin1(text), parent);
@@ -97,6 +107,47 @@ void describe(QWidget* control, const QString& name) {
     control->setAccessibleDescription(name);
 }
 
+// The entry controls under the names that the Calculate command gives them.
+struct EntryControls {
+    QComboBox* scaleIn;
+    QComboBox* scaleOut;
+    QComboBox* unitsIn;
+    QComboBox* unitsOut;
+    QLineEdit* valueIn;
+    QLineEdit* valueOut;
+
+    [[nodiscard]] QWidget* operator[](Control control) const {
+        switch (control) {
+        case Control::ScaleIn: return scaleIn;
+        case Control::ScaleOut: return scaleOut;
+        case Control::UnitsIn: return unitsIn;
+        case Control::UnitsOut: return unitsOut;
+        case Control::ValueIn: return valueIn;
+        case Control::ValueOut: return valueOut;
+        }
+        return nullptr;
+    }
+};
+
+// Shows what a run of Calculate came to: the one text it writes, or its
+// message in a modal box over the window and then the focus on the control
+// at fault, moved only once the box is gone so that it lands in the window.
+void showOutcome(const Outcome& outcome, QWidget* window, const EntryControls& controls) {
+    if (const auto* write = std::get_if<Write>(&outcome)) {
+        QWidget* const written = controls[write->control];
+        if (auto* list = qobject_cast<QComboBox*>(written)) {
+            list->setEditText(fromUtf8(write->text)); // its items stay as they are
+        } else {
+            static_cast<QLineEdit*>(written)->setText(fromUtf8(write->text));
+        }
+        return;
+    }
+    const auto& failure = std::get<Failure>(outcome);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Error"), fromUtf8(failure.message), QMessageBox::Ok, window);
+    box.exec();
+    controls[failure.focus]->setFocus(Qt::OtherFocusReason);
+}
+
 // Enter on the main keyboard or the keypad, as a dialog takes it for its
 // default button.
 bool isEnter(const QKeyEvent* event) {
@@ -112,7 +163,6 @@ bool isEnter(const QKeyEvent* event) {
 
 Converter::Converter(QWidget* parent) : QWidget(parent) {
     buildDesign();
-    form_ = std::make_unique<QtForm>(this, EntryControls{ScaleIn, ScaleOut, UnitsIn, UnitsOut, ValueIn, ValueOut});
     Form_Load();
 }
 
@@ -189,12 +239,12 @@ void Converter::Form_Load() {
     for (const char* scale : ScaleList) {
         ScaleOut->addItem(QString::fromLatin1(scale));
     }
-    ScaleOut->addItem(QStringLiteral("?"));
-    for (const char* unit : UnitList) {
-        UnitsIn->addItem(QString::fromLatin1(unit));
+    ScaleOut->addItem(fromUtf8(scale_entry::FindScale));
+    for (const std::string_view unit : UnitList) {
+        UnitsIn->addItem(fromUtf8(unit));
     }
-    for (const char* unit : UnitList) {
-        UnitsOut->addItem(QString::fromLatin1(unit));
+    for (const std::string_view unit : UnitList) {
+        UnitsOut->addItem(fromUtf8(unit));
     }
     // Appending an item leaves a list's text as it was: Qt would show the
     // first item instead.
@@ -202,15 +252,30 @@ void Converter::Form_Load() {
         list->setCurrentIndex(-1);
         list->setEditText(text);
     }
-    UnitsIn->setCurrentText(QStringLiteral("mm"));
-    UnitsOut->setCurrentText(QStringLiteral("mm"));
+    UnitsIn->setCurrentText(fromUtf8(units::Millimetres));
+    UnitsOut->setCurrentText(fromUtf8(units::Millimetres));
 }
 
-void Converter::Run_Click() { tavrel::Run_Click(*form_); }
+void Converter::Run_Click() {
+    // The engine views the texts; these copies hold them for the run.
+    const std::string scaleIn = ScaleIn->currentText().toStdString();
+    const std::string scaleOut = ScaleOut->currentText().toStdString();
+    const std::string unitsIn = UnitsIn->currentText().toStdString();
+    const std::string unitsOut = UnitsOut->currentText().toStdString();
+    const std::string valueIn = ValueIn->text().toStdString();
+    const std::string valueOut = ValueOut->text().toStdString();
+    const Outcome outcome = calculate({.scaleIn = scaleIn,
+                                       .scaleOut = scaleOut,
+                                       .unitsIn = unitsIn,
+                                       .unitsOut = unitsOut,
+                                       .valueIn = valueIn,
+                                       .valueOut = valueOut});
+    showOutcome(outcome, this, {ScaleIn, ScaleOut, UnitsIn, UnitsOut, ValueIn, ValueOut});
+}
 
 void Converter::Clear_Click() {
-    form_->setText(Control::ValueIn, "0");
-    form_->setText(Control::ValueOut, "0");
+    ValueIn->setText(QStringLiteral("0"));
+    ValueOut->setText(QStringLiteral("0"));
 }
 
 void Converter::Help_Click() {

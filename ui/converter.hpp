@@ -1,11 +1,7 @@
 #pragma once
 
-#include "qt_form.hpp"
-
 #include <QPointer>
 #include <QWidget>
-
-#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -62,7 +58,6 @@ private:
     QPushButton* Clear = nullptr;
     QPushButton* Run = nullptr;
 
-    std::unique_ptr<QtForm> form_;
     QPointer<HelpForm> help_;
 };
 

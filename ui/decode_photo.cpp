@@ -1,7 +1,7 @@
 // Build step: decodes the main window's photograph with Qt's own JPEG
 // reader into the layout of photo_pixels.hpp.
 //   tavrel_decode_photo PHOTO.jpg PIXELS
-#include "photo_pixels.hpp"
+#include "ui/photo_pixels.hpp"
 
 #include <QCoreApplication>
 #include <QFile>

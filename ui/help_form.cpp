@@ -1,7 +1,7 @@
-#include "help_form.hpp"
+#include "ui/help_form.hpp"
 
-#include "assets.hpp"
-#include "twips.hpp"
+#include "ui/assets.hpp"
+#include "ui/twips.hpp"
 
 #include <QKeyEvent>
 #include <QLabel>

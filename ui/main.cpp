@@ -1,3 +1,3 @@
-#include "startup.hpp"
+#include "ui/startup.hpp"
 
 int main(int argc, char** argv) { return tavrel::ui::runTavrel(argc, argv); }

@@ -1,6 +1,6 @@
-#include "photograph.hpp"
+#include "ui/photograph.hpp"
 
-#include "assets.hpp"
+#include "ui/assets.hpp"
 
 #include <QEvent>
 #include <QPainter>

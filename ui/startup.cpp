@@ -1,6 +1,6 @@
-#include "startup.hpp"
+#include "ui/startup.hpp"
 
-#include "converter.hpp"
+#include "ui/converter.hpp"
 
 #include <QApplication>
 

@@ -1,5 +1,7 @@
-#include "model_form.hpp"
+#include "entry_rows.hpp"
 #include "test_main.hpp"
+
+#include "engine/messages.hpp"
 
 #include <QTest>
 
@@ -19,37 +21,46 @@ class DimensionConversionTest : public QObject {
 private slots:
     void convertsDimensions_data() {
         addEntryColumns();
-        QTest::addColumn<QString>("result");
-        // name                               ScaleIn   ScaleOut  ValueIn  UnitsIn  ValueOut UnitsOut  ValueOut afterwards
-        QTest::newRow("1/48 to 1/24") << "1/48" << "1/24" << "10" << "mm" << "0" << "mm" << "20.0";
-        QTest::newRow("1/48 to 1/72") << "1/48" << "1/72" << "100" << "mm" << "0" << "mm" << "66.67";
-        QTest::newRow("in to mm") << "1/1" << "1/1" << "1" << "in" << "0" << "mm" << "25.4";
-        QTest::newRow("m to in") << "1/1" << "1/1" << "1" << "m" << "0" << "in" << "39.37";
-        QTest::newRow("cm to in") << "1/1" << "1/1" << "2.54" << "cm" << "0" << "in" << "1.0";
-        QTest::newRow("cm to m") << "1/1" << "1/1" << "1" << "cm" << "0" << "m" << "0.01";
-        QTest::newRow("mm to cm") << "1/1" << "1/1" << "25" << "mm" << "0" << "cm" << "2.5";
+        // name                               ScaleIn   ScaleOut  ValueIn  UnitsIn  ValueOut UnitsOut  expected
+        QTest::newRow("1/48 to 1/24")
+            << "1/48" << "1/24" << "10" << "mm" << "0" << "mm" << writes(Control::ValueOut, "20.0");
+        QTest::newRow("1/48 to 1/72")
+            << "1/48" << "1/72" << "100" << "mm" << "0" << "mm" << writes(Control::ValueOut, "66.67");
+        QTest::newRow("in to mm") << "1/1" << "1/1" << "1" << "in" << "0" << "mm" << writes(Control::ValueOut, "25.4");
+        QTest::newRow("m to in") << "1/1" << "1/1" << "1" << "m" << "0" << "in" << writes(Control::ValueOut, "39.37");
+        QTest::newRow("cm to in")
+            << "1/1" << "1/1" << "2.54" << "cm" << "0" << "in" << writes(Control::ValueOut, "1.0");
+        QTest::newRow("cm to m") << "1/1" << "1/1" << "1" << "cm" << "0" << "m" << writes(Control::ValueOut, "0.01");
+        QTest::newRow("mm to cm") << "1/1" << "1/1" << "25" << "mm" << "0" << "cm" << writes(Control::ValueOut, "2.5");
         QTest::newRow("single-precision 1/500")
-            << "1/500" << "1/1" << "1000" << "mm" << "0" << "mm" << "499999.97";
-        QTest::newRow("1/500 against itself") << "1/500" << "1/500" << "100000" << "mm" << "0" << "mm" << "99999.99";
+            << "1/500" << "1/1" << "1000" << "mm" << "0" << "mm" << writes(Control::ValueOut, "499999.97");
+        QTest::newRow("1/500 against itself")
+            << "1/500" << "1/500" << "100000" << "mm" << "0" << "mm" << writes(Control::ValueOut, "99999.99");
         QTest::newRow("single-precision factor 1/700 to 1/48")
-            << "1/700" << "1/48" << "100000" << "mm" << "0" << "mm" << "1458333.3";
-        QTest::newRow("negative scale") << "-1/48" << "1/24" << "10" << "mm" << "0" << "mm" << "-20.0";
-        QTest::newRow("zero has no check here") << "1/48" << "1/24" << "0" << "mm" << "0" << "mm" << "0.0";
-        QTest::newRow("as started") << "1/1" << "1/1" << "0" << "mm" << "0" << "mm" << "0.0";
-        QTest::newRow("typed scale") << "1/35" << "1/72" << "72" << "mm" << "0" << "mm" << "35.0";
-        QTest::newRow("enlargement") << "2/1" << "1/1" << "10" << "mm" << "0" << "mm" << "5.0";
-        QTest::newRow("decimal sides") << "1.5/48" << "1/24.5" << "10" << "mm" << "0" << "mm" << "13.06";
-        QTest::newRow("signed value") << "1/1" << "1/1" << "+.5" << "mm" << "0" << "mm" << "0.5";
+            << "1/700" << "1/48" << "100000" << "mm" << "0" << "mm" << writes(Control::ValueOut, "1458333.3");
+        QTest::newRow("negative scale")
+            << "-1/48" << "1/24" << "10" << "mm" << "0" << "mm" << writes(Control::ValueOut, "-20.0");
+        QTest::newRow("zero has no check here")
+            << "1/48" << "1/24" << "0" << "mm" << "0" << "mm" << writes(Control::ValueOut, "0.0");
+        QTest::newRow("as started") << "1/1" << "1/1" << "0" << "mm" << "0" << "mm" << writes(Control::ValueOut, "0.0");
+        QTest::newRow("typed scale")
+            << "1/35" << "1/72" << "72" << "mm" << "0" << "mm" << writes(Control::ValueOut, "35.0");
+        QTest::newRow("enlargement")
+            << "2/1" << "1/1" << "10" << "mm" << "0" << "mm" << writes(Control::ValueOut, "5.0");
+        QTest::newRow("decimal sides")
+            << "1.5/48" << "1/24.5" << "10" << "mm" << "0" << "mm" << writes(Control::ValueOut, "13.06");
+        QTest::newRow("signed value")
+            << "1/1" << "1/1" << "+.5" << "mm" << "0" << "mm" << writes(Control::ValueOut, "0.5");
         QTest::newRow("unit outside the table stays mm")
-            << "1/1" << "1/1" << "7" << "MM" << "0" << "inch" << "7.0";
-        QTest::newRow("ValueOut is ignored") << "1/1" << "1/1" << "3" << "mm" << "abc" << "mm" << "3.0";
-        QTest::newRow("ft/in in, mm out") << "1/1" << "1/1" << "5/6" << "ft/in" << "0" << "mm" << "1676.4";
+            << "1/1" << "1/1" << "7" << "MM" << "0" << "inch" << writes(Control::ValueOut, "7.0");
+        QTest::newRow("ValueOut is ignored")
+            << "1/1" << "1/1" << "3" << "mm" << "abc" << "mm" << writes(Control::ValueOut, "3.0");
+        QTest::newRow("ft/in in, mm out")
+            << "1/1" << "1/1" << "5/6" << "ft/in" << "0" << "mm" << writes(Control::ValueOut, "1676.4");
     }
     void convertsDimensions() {
-        ModelForm form = fetchForm();
-        QFETCH(QString, result);
-        Run_Click(form);
-        QCOMPARE(form.log, QStringList{"write ValueOut " + result});
+        QFETCH(Outcome, expected);
+        QCOMPARE(calculateRow(), expected);
     }
 
     void everyListedScaleIsExactlyOneAgainstItself_data() {
@@ -63,58 +74,71 @@ private slots:
     void everyListedScaleIsExactlyOneAgainstItself() {
         QFETCH(QString, scale);
         QFETCH(QString, result);
-        ModelForm form;
-        form.set(Control::ScaleIn, scale);
-        form.set(Control::ScaleOut, scale);
-        form.set(Control::ValueIn, "100000");
-        Run_Click(form);
-        QCOMPARE(form.log, QStringList{"write ValueOut " + result});
+        const std::string entry = scale.toStdString();
+        const Outcome outcome = calculate({.scaleIn = entry,
+                                           .scaleOut = entry,
+                                           .unitsIn = "mm",
+                                           .unitsOut = "mm",
+                                           .valueIn = "100000",
+                                           .valueOut = "0"});
+        QCOMPARE(outcome, writes(Control::ValueOut, result.toStdString()));
     }
 
     void reportsTheFirstInvalidEntry_data() {
         addEntryColumns();
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("focus");
-        const QString from = "Invalid Scale to Convert From";
-        const QString to = "Invalid Scale to Convert To";
-        const QString value = "Invalid Value to Convert From";
-        QTest::newRow("ScaleIn without slash") << "48" << "1/24" << "10" << "mm" << "0" << "mm" << from << "ScaleIn";
-        QTest::newRow("ScaleIn empty numerator") << "/48" << "1/24" << "10" << "mm" << "0" << "mm" << from << "ScaleIn";
-        QTest::newRow("ScaleIn empty denominator") << "1/" << "1/24" << "10" << "mm" << "0" << "mm" << from << "ScaleIn";
-        QTest::newRow("ScaleIn two slashes") << "1/2/3" << "1/24" << "10" << "mm" << "0" << "mm" << from << "ScaleIn";
-        QTest::newRow("ScaleIn blank") << "1/ 48" << "1/24" << "10" << "mm" << "0" << "mm" << from << "ScaleIn";
-        QTest::newRow("ScaleIn empty") << "" << "1/24" << "10" << "mm" << "0" << "mm" << from << "ScaleIn";
-        QTest::newRow("ScaleIn question mark") << "?" << "1/24" << "10" << "mm" << "0" << "mm" << from << "ScaleIn";
-        QTest::newRow("both scales invalid") << "x" << "y" << "z" << "mm" << "0" << "mm" << from << "ScaleIn";
-        QTest::newRow("ScaleOut without slash") << "1/48" << "24" << "10" << "mm" << "0" << "mm" << to << "ScaleOut";
-        QTest::newRow("ScaleOut blank before ?") << "1/48" << " ?" << "10" << "mm" << "0" << "mm" << to << "ScaleOut";
-        QTest::newRow("ScaleOut ? after") << "1/48" << "? " << "10" << "mm" << "0" << "mm" << to << "ScaleOut";
-        QTest::newRow("ScaleOut ?/1") << "1/48" << "?/1" << "10" << "mm" << "0" << "mm" << to << "ScaleOut";
-        QTest::newRow("ScaleOut and ValueIn invalid") << "1/48" << "1:24" << "abc" << "mm" << "0" << "mm" << to << "ScaleOut";
-        QTest::newRow("ValueIn word") << "1/48" << "1/24" << "abc" << "mm" << "0" << "mm" << value << "ValueIn";
-        QTest::newRow("ValueIn empty") << "1/48" << "1/24" << "" << "cm" << "0" << "mm" << value << "ValueIn";
-        QTest::newRow("ValueIn comma") << "1/48" << "1/24" << "1,5" << "in" << "0" << "mm" << value << "ValueIn";
-        QTest::newRow("ValueIn feet/inches in mm") << "1/48" << "1/24" << "5/6" << "mm" << "0" << "mm" << value << "ValueIn";
-        QTest::newRow("ValueIn exponent") << "1/48" << "1/24" << "1e3" << "m" << "0" << "mm" << value << "ValueIn";
+        constexpr auto from = messages::InvalidScaleFrom;
+        constexpr auto to = messages::InvalidScaleTo;
+        constexpr auto value = messages::InvalidValueFrom;
+        QTest::newRow("ScaleIn without slash")
+            << "48" << "1/24" << "10" << "mm" << "0" << "mm" << fails(from, Control::ScaleIn);
+        QTest::newRow("ScaleIn empty numerator")
+            << "/48" << "1/24" << "10" << "mm" << "0" << "mm" << fails(from, Control::ScaleIn);
+        QTest::newRow("ScaleIn empty denominator")
+            << "1/" << "1/24" << "10" << "mm" << "0" << "mm" << fails(from, Control::ScaleIn);
+        QTest::newRow("ScaleIn two slashes")
+            << "1/2/3" << "1/24" << "10" << "mm" << "0" << "mm" << fails(from, Control::ScaleIn);
+        QTest::newRow("ScaleIn blank")
+            << "1/ 48" << "1/24" << "10" << "mm" << "0" << "mm" << fails(from, Control::ScaleIn);
+        QTest::newRow("ScaleIn empty") << "" << "1/24" << "10" << "mm" << "0" << "mm" << fails(from, Control::ScaleIn);
+        QTest::newRow("ScaleIn question mark")
+            << "?" << "1/24" << "10" << "mm" << "0" << "mm" << fails(from, Control::ScaleIn);
+        QTest::newRow("both scales invalid")
+            << "x" << "y" << "z" << "mm" << "0" << "mm" << fails(from, Control::ScaleIn);
+        QTest::newRow("ScaleOut without slash")
+            << "1/48" << "24" << "10" << "mm" << "0" << "mm" << fails(to, Control::ScaleOut);
+        QTest::newRow("ScaleOut blank before ?")
+            << "1/48" << " ?" << "10" << "mm" << "0" << "mm" << fails(to, Control::ScaleOut);
+        QTest::newRow("ScaleOut ? after")
+            << "1/48" << "? " << "10" << "mm" << "0" << "mm" << fails(to, Control::ScaleOut);
+        QTest::newRow("ScaleOut ?/1") << "1/48" << "?/1" << "10" << "mm" << "0" << "mm" << fails(to, Control::ScaleOut);
+        QTest::newRow("ScaleOut and ValueIn invalid")
+            << "1/48" << "1:24" << "abc" << "mm" << "0" << "mm" << fails(to, Control::ScaleOut);
+        QTest::newRow("ValueIn word")
+            << "1/48" << "1/24" << "abc" << "mm" << "0" << "mm" << fails(value, Control::ValueIn);
+        QTest::newRow("ValueIn empty")
+            << "1/48" << "1/24" << "" << "cm" << "0" << "mm" << fails(value, Control::ValueIn);
+        QTest::newRow("ValueIn comma")
+            << "1/48" << "1/24" << "1,5" << "in" << "0" << "mm" << fails(value, Control::ValueIn);
+        QTest::newRow("ValueIn feet/inches in mm")
+            << "1/48" << "1/24" << "5/6" << "mm" << "0" << "mm" << fails(value, Control::ValueIn);
+        QTest::newRow("ValueIn exponent")
+            << "1/48" << "1/24" << "1e3" << "m" << "0" << "mm" << fails(value, Control::ValueIn);
     }
     void reportsTheFirstInvalidEntry() {
-        ModelForm form = fetchForm();
-        QFETCH(QString, message);
-        QFETCH(QString, focus);
-        const auto before = form.texts;
-        Run_Click(form);
-        QCOMPARE(form.log, failureLog(message, focus));
-        QVERIFY(form.texts == before);
+        QFETCH(Outcome, expected);
+        QCOMPARE(calculateRow(), expected);
     }
 
     void readsUnitsAsWholeTexts() {
         // "ft/in" with a blank is no unit: the value is taken as millimetres
         // and must be a plain number.
-        ModelForm form;
-        form.set(Control::ValueIn, "5/6");
-        form.set(Control::UnitsIn, "ft/in ");
-        Run_Click(form);
-        QCOMPARE(form.log, failureLog("Invalid Value to Convert From", "ValueIn"));
+        const Outcome outcome = calculate({.scaleIn = "1/1",
+                                           .scaleOut = "1/1",
+                                           .unitsIn = "ft/in ",
+                                           .unitsOut = "mm",
+                                           .valueIn = "5/6",
+                                           .valueOut = "0"});
+        QCOMPARE(outcome, fails(messages::InvalidValueFrom, Control::ValueIn));
     }
 };
 

@@ -1,6 +1,7 @@
-#include "feet_inches.hpp"
-#include "model_form.hpp"
+#include "entry_rows.hpp"
 #include "test_main.hpp"
+
+#include "engine/feet_inches.hpp"
 
 #include <QTest>
 
@@ -103,21 +104,26 @@ private slots:
 
     void convertsBetweenFeetAndInches_data() {
         addEntryColumns();
-        QTest::addColumn<QString>("result");
-        QTest::newRow("5/6") << "1/1" << "1/1" << "5/6" << "ft/in" << "0" << "ft/in" << "5/6.";
-        QTest::newRow("3/0") << "1/1" << "1/1" << "3/0" << "ft/in" << "0" << "ft/in" << "3/0";
-        QTest::newRow("1/0") << "1/1" << "1/1" << "1/0" << "ft/in" << "0" << "ft/in" << "0/12.";
-        QTest::newRow("2/0") << "1/1" << "1/1" << "2/0" << "ft/in" << "0" << "ft/in" << "1/12.";
-        QTest::newRow("lone slash reads as 0") << "1/1" << "1/1" << "/" << "ft/in" << "0" << "mm" << "0.0";
-        QTest::newRow("6 in ft/in") << "1/1" << "1/1" << "6" << "in" << "0" << "ft/in" << "0/6.";
-        QTest::newRow("1/48 to 1/1 in ft/in") << "1/48" << "1/1" << "100" << "mm" << "0" << "ft/in" << "15/8.98";
-        QTest::newRow("negative result") << "1/1" << "1/1" << "-25.4" << "mm" << "0" << "ft/in" << "0/-1.";
+        QTest::newRow("5/6")
+            << "1/1" << "1/1" << "5/6" << "ft/in" << "0" << "ft/in" << writes(Control::ValueOut, "5/6.");
+        QTest::newRow("3/0")
+            << "1/1" << "1/1" << "3/0" << "ft/in" << "0" << "ft/in" << writes(Control::ValueOut, "3/0");
+        QTest::newRow("1/0")
+            << "1/1" << "1/1" << "1/0" << "ft/in" << "0" << "ft/in" << writes(Control::ValueOut, "0/12.");
+        QTest::newRow("2/0")
+            << "1/1" << "1/1" << "2/0" << "ft/in" << "0" << "ft/in" << writes(Control::ValueOut, "1/12.");
+        QTest::newRow("lone slash reads as 0")
+            << "1/1" << "1/1" << "/" << "ft/in" << "0" << "mm" << writes(Control::ValueOut, "0.0");
+        QTest::newRow("6 in ft/in")
+            << "1/1" << "1/1" << "6" << "in" << "0" << "ft/in" << writes(Control::ValueOut, "0/6.");
+        QTest::newRow("1/48 to 1/1 in ft/in")
+            << "1/48" << "1/1" << "100" << "mm" << "0" << "ft/in" << writes(Control::ValueOut, "15/8.98");
+        QTest::newRow("negative result")
+            << "1/1" << "1/1" << "-25.4" << "mm" << "0" << "ft/in" << writes(Control::ValueOut, "0/-1.");
     }
     void convertsBetweenFeetAndInches() {
-        ModelForm form = fetchForm();
-        QFETCH(QString, result);
-        Run_Click(form);
-        QCOMPARE(form.log, QStringList{"write ValueOut " + result});
+        QFETCH(Outcome, expected);
+        QCOMPARE(calculateRow(), expected);
     }
 };
 

@@ -1,4 +1,4 @@
-#include "numeric_text.hpp"
+#include "engine/numeric_text.hpp"
 #include "test_main.hpp"
 
 #include <QTest>

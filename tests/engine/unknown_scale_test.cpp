@@ -1,5 +1,7 @@
-#include "model_form.hpp"
+#include "entry_rows.hpp"
 #include "test_main.hpp"
+
+#include "engine/messages.hpp"
 
 #include <QTest>
 
@@ -12,43 +14,56 @@ class UnknownScaleTest : public QObject {
 private slots:
     void findsTheScale_data() {
         addEntryColumns();
-        QTest::addColumn<QString>("found");
-        QTest::newRow("1/96") << "1/48" << "?" << "100" << "mm" << "50" << "mm" << "1/96";
-        QTest::newRow("1/24") << "1/48" << "?" << "100" << "mm" << "200" << "mm" << "1/24";
-        QTest::newRow("exactly 100") << "1/48" << "?" << "100" << "mm" << "48" << "mm" << "1/100";
-        QTest::newRow("typed scale") << "1/87" << "?" << "100" << "mm" << "50" << "mm" << "1/174";
-        QTest::newRow("144.0014 rounds down") << "1/48" << "?" << "100" << "mm" << "33.333" << "mm" << "1/144";
-        QTest::newRow("143.9997 rounds down") << "1/48" << "?" << "100" << "mm" << "33.3334" << "mm" << "1/143";
-        QTest::newRow("two decimals") << "1/48" << "?" << "12" << "mm" << "7" << "mm" << "1/82.29";
-        QTest::newRow("trailing separator") << "1/48" << "?" << "100" << "mm" << "66.6667" << "mm" << "1/72.";
-        QTest::newRow("enlargement") << "1/1" << "?" << "10" << "mm" << "25" << "mm" << "2.5/1";
-        QTest::newRow("large enlargement") << "1/1" << "?" << "10" << "mm" << "1505" << "mm" << "150/1";
-        QTest::newRow("small enlargement") << "1/48" << "?" << "100" << "mm" << "4876.8" << "mm" << "1.02/1";
-        QTest::newRow("exactly 1") << "1/48" << "?" << "10" << "mm" << "480" << "mm" << "1/1";
-        QTest::newRow("in against mm") << "1/48" << "?" << "1" << "in" << "10" << "mm" << "1/121";
-        QTest::newRow("ft/in second") << "1/48" << "?" << "100" << "mm" << "4/2" << "ft/in" << "1/3.78";
-        QTest::newRow("ft/in first") << "1/1" << "?" << "6/0" << "ft/in" << "25" << "mm" << "1/73.15";
-        QTest::newRow("negative second") << "1/48" << "?" << "100" << "mm" << "-50" << "mm" << "1/-96";
-        QTest::newRow("negative enlargement") << "1/1" << "?" << "1" << "mm" << "-2" << "mm" << "1/-.5";
-        QTest::newRow("negative enlargement of 200") << "1/1" << "?" << "1" << "mm" << "-200" << "mm" << "1/-.01";
-        QTest::newRow("m and cm: 99.99999 shows as 100.") << "1/1" << "?" << "1" << "m" << "1" << "cm" << "1/100.";
-        QTest::newRow("ft/in without slash") << "1/1" << "?" << "25.4" << "mm" << "1" << "ft/in" << "12/1";
-        QTest::newRow("ft/in five feet") << "1/1" << "?" << "1524" << "mm" << "5/0" << "ft/in" << "1/1";
+        QTest::newRow("1/96") << "1/48" << "?" << "100" << "mm" << "50" << "mm" << writes(Control::ScaleOut, "1/96");
+        QTest::newRow("1/24") << "1/48" << "?" << "100" << "mm" << "200" << "mm" << writes(Control::ScaleOut, "1/24");
+        QTest::newRow("exactly 100")
+            << "1/48" << "?" << "100" << "mm" << "48" << "mm" << writes(Control::ScaleOut, "1/100");
+        QTest::newRow("typed scale")
+            << "1/87" << "?" << "100" << "mm" << "50" << "mm" << writes(Control::ScaleOut, "1/174");
+        QTest::newRow("144.0014 rounds down")
+            << "1/48" << "?" << "100" << "mm" << "33.333" << "mm" << writes(Control::ScaleOut, "1/144");
+        QTest::newRow("143.9997 rounds down")
+            << "1/48" << "?" << "100" << "mm" << "33.3334" << "mm" << writes(Control::ScaleOut, "1/143");
+        QTest::newRow("two decimals")
+            << "1/48" << "?" << "12" << "mm" << "7" << "mm" << writes(Control::ScaleOut, "1/82.29");
+        QTest::newRow("trailing separator")
+            << "1/48" << "?" << "100" << "mm" << "66.6667" << "mm" << writes(Control::ScaleOut, "1/72.");
+        QTest::newRow("enlargement")
+            << "1/1" << "?" << "10" << "mm" << "25" << "mm" << writes(Control::ScaleOut, "2.5/1");
+        QTest::newRow("large enlargement")
+            << "1/1" << "?" << "10" << "mm" << "1505" << "mm" << writes(Control::ScaleOut, "150/1");
+        QTest::newRow("small enlargement")
+            << "1/48" << "?" << "100" << "mm" << "4876.8" << "mm" << writes(Control::ScaleOut, "1.02/1");
+        QTest::newRow("exactly 1")
+            << "1/48" << "?" << "10" << "mm" << "480" << "mm" << writes(Control::ScaleOut, "1/1");
+        QTest::newRow("in against mm")
+            << "1/48" << "?" << "1" << "in" << "10" << "mm" << writes(Control::ScaleOut, "1/121");
+        QTest::newRow("ft/in second")
+            << "1/48" << "?" << "100" << "mm" << "4/2" << "ft/in" << writes(Control::ScaleOut, "1/3.78");
+        QTest::newRow("ft/in first")
+            << "1/1" << "?" << "6/0" << "ft/in" << "25" << "mm" << writes(Control::ScaleOut, "1/73.15");
+        QTest::newRow("negative second")
+            << "1/48" << "?" << "100" << "mm" << "-50" << "mm" << writes(Control::ScaleOut, "1/-96");
+        QTest::newRow("negative enlargement")
+            << "1/1" << "?" << "1" << "mm" << "-2" << "mm" << writes(Control::ScaleOut, "1/-.5");
+        QTest::newRow("negative enlargement of 200")
+            << "1/1" << "?" << "1" << "mm" << "-200" << "mm" << writes(Control::ScaleOut, "1/-.01");
+        QTest::newRow("m and cm: 99.99999 shows as 100.")
+            << "1/1" << "?" << "1" << "m" << "1" << "cm" << writes(Control::ScaleOut, "1/100.");
+        QTest::newRow("ft/in without slash")
+            << "1/1" << "?" << "25.4" << "mm" << "1" << "ft/in" << writes(Control::ScaleOut, "12/1");
+        QTest::newRow("ft/in five feet")
+            << "1/1" << "?" << "1524" << "mm" << "5/0" << "ft/in" << writes(Control::ScaleOut, "1/1");
     }
     void findsTheScale() {
-        ModelForm form = fetchForm();
-        QFETCH(QString, found);
-        const auto valueOut = form.texts[static_cast<std::size_t>(Control::ValueOut)];
-        Run_Click(form);
-        QCOMPARE(form.log, (QStringList{"unlock ValueOut", "write ScaleOut " + found}));
-        QCOMPARE(form.texts[static_cast<std::size_t>(Control::ValueOut)], valueOut);
+        QFETCH(Outcome, expected);
+        QCOMPARE(calculateRow(), expected);
     }
 
     void reportsTheSecondDimension_data() {
         addEntryColumns();
-        QTest::addColumn<QString>("message");
-        const QString zero = "Zero is Invalid Value To";
-        const QString invalid = "Invalid Value to Convert To";
+        const Outcome zero = fails(messages::ZeroValueTo, Control::ValueOut);
+        const Outcome invalid = fails(messages::InvalidValueTo, Control::ValueOut);
         QTest::newRow("0") << "1/48" << "?" << "100" << "mm" << "0" << "mm" << zero;
         QTest::newRow("0.0") << "1/48" << "?" << "100" << "cm" << "0.0" << "in" << zero;
         QTest::newRow("000 in ft/in") << "1/48" << "?" << "100" << "mm" << "000" << "ft/in" << zero;
@@ -63,27 +78,24 @@ private slots:
         QTest::newRow("empty in ft/in") << "1/48" << "?" << "100" << "mm" << "" << "ft/in" << invalid;
         QTest::newRow("feet/inches in mm") << "1/48" << "?" << "100" << "mm" << "5/6" << "mm" << invalid;
         QTest::newRow("a bad ValueIn comes before a zero ValueOut")
-            << "1/48" << "?" << "abc" << "mm" << "0" << "mm" << "Invalid Value to Convert From";
+            << "1/48" << "?" << "abc" << "mm" << "0" << "mm" << fails(messages::InvalidValueFrom, Control::ValueIn);
     }
     void reportsTheSecondDimension() {
-        ModelForm form = fetchForm();
-        QFETCH(QString, message);
-        const auto before = form.texts;
-        Run_Click(form);
-        const QString focus = message.contains("From") ? "ValueIn" : "ValueOut";
-        QCOMPARE(form.log, failureLog(message, focus, true));
-        QVERIFY(form.texts == before);
+        QFETCH(Outcome, expected);
+        QCOMPARE(calculateRow(), expected);
     }
 
     void theFoundScaleConvertsOnTheNextRun() {
-        ModelForm form;
-        form.set(Control::ScaleIn, "1/48");
-        form.set(Control::ScaleOut, "?");
-        form.set(Control::ValueIn, "100");
-        form.set(Control::ValueOut, "50");
-        Run_Click(form);
-        Run_Click(form);
-        QCOMPARE(form.log, (QStringList{"unlock ValueOut", "write ScaleOut 1/96", "write ValueOut 50.0"}));
+        Entries entries{.scaleIn = "1/48",
+                        .scaleOut = "?",
+                        .unitsIn = "mm",
+                        .unitsOut = "mm",
+                        .valueIn = "100",
+                        .valueOut = "50"};
+        const Outcome found = calculate(entries);
+        QCOMPARE(found, writes(Control::ScaleOut, "1/96"));
+        entries.scaleOut = std::get<Write>(found).text;
+        QCOMPARE(calculate(entries), writes(Control::ValueOut, "50.0"));
     }
 };
 

@@ -1,35 +1,18 @@
 // The fuzzer's judge must reject what a broken Calculate could do, or the
 // fuzzer could never find anything; and it must accept every text the
 // program writes, or it would stop on sound results.
-#include "calculate_invariant.hpp"
-#include "control_texts.hpp"
-#include "messages.hpp"
+#include "fuzz/calculate_invariant.hpp"
+#include "fuzz/control_texts.hpp"
+#include "engine/messages.hpp"
 
 #include <QTest>
 
 #include <string>
-#include <vector>
 
 using namespace tavrel;
 using namespace tavrel::fuzz;
 
-namespace {
-
-std::string text(const QString& value) { return value.toStdString(); }
-
-// The texts after start-up, with ScaleOut as given.
-ControlTexts startingWith(const QString& scaleOut, const QString& unitsOut = QStringLiteral("mm")) {
-    return {"1/1", text(scaleOut), "mm", text(unitsOut), "0", "0"};
-}
-
-Call write(Control control, const char* written) { return {Call::Kind::Write, control, written}; }
-Call message(std::string_view shown) { return {Call::Kind::Message, Control::ValueOut, std::string(shown)}; }
-Call focus(Control control) { return {Call::Kind::Focus, control, {}}; }
-Call unlock() { return {Call::Kind::Unlock, Control::ValueOut, {}}; }
-
-} // namespace
-
-Q_DECLARE_METATYPE(std::vector<tavrel::fuzz::Call>)
+Q_DECLARE_METATYPE(tavrel::Outcome)
 
 class CalculateInvariantTest : public QObject {
     Q_OBJECT
@@ -94,59 +77,64 @@ private slots:
     void runs_data() {
         QTest::addColumn<QString>("scaleOut");
         QTest::addColumn<QString>("unitsOut");
-        QTest::addColumn<std::vector<Call>>("calls");
+        QTest::addColumn<Outcome>("outcome");
         QTest::addColumn<bool>("accepted");
-        const auto row = [](const char* name, const char* scaleOut, const char* unitsOut,
-                            const std::vector<Call>& calls, bool accepted) {
-            QTest::newRow(name) << scaleOut << unitsOut << calls << accepted;
-        };
-        row("conversion", "1/24", "mm", {write(Control::ValueOut, "20.0")}, true);
-        row("feet and inches", "1/24", "ft/in", {write(Control::ValueOut, "5/6.")}, true);
-        row("found scale", "?", "mm", {unlock(), write(Control::ScaleOut, "1/96")}, true);
-        row("error", "1/24", "mm", {message(messages::InvalidScaleFrom), focus(Control::ScaleIn)}, true);
-        row("error finding a scale", "?", "mm", {unlock(), message(messages::ZeroValueTo), focus(Control::ValueOut)},
-            true);
-        row("out of range", "1/24", "mm", {message(messages::OutOfRange), focus(Control::ValueIn)}, true);
+        const auto row = [](const char* name, const char* scaleOut, const char* unitsOut, const Outcome& outcome,
+                            bool accepted) { QTest::newRow(name) << scaleOut << unitsOut << outcome << accepted; };
+        row("conversion", "1/24", "mm", writes(Control::ValueOut, "20.0"), true);
+        row("feet and inches", "1/24", "ft/in", writes(Control::ValueOut, "5/6."), true);
+        row("found scale", "?", "mm", writes(Control::ScaleOut, "1/96"), true);
+        row("error", "1/24", "mm", fails(messages::InvalidScaleFrom, Control::ScaleIn), true);
+        row("error finding a scale", "?", "mm", fails(messages::ZeroValueTo, Control::ValueOut), true);
+        row("out of range", "1/24", "mm", fails(messages::OutOfRange, Control::ValueIn), true);
 
-        row("nothing at all", "1/24", "mm", {}, false);
-        row("two writes", "1/24", "mm", {write(Control::ValueOut, "20.0"), write(Control::ValueOut, "20.0")}, false);
-        row("write and message", "1/24", "mm", {write(Control::ValueOut, "20.0"), message(messages::OutOfRange)},
+        row("empty text written", "1/24", "mm", writes(Control::ValueOut, ""), false);
+        row("two results in one text", "1/24", "mm", writes(Control::ValueOut, "20.020.0"), false);
+        row("message written as a result", "1/24", "mm",
+            writes(Control::ValueOut, std::string(messages::OutOfRange)), false);
+        row("focus on the unit list of the value at fault", "1/24", "mm",
+            fails(messages::InvalidValueFrom, Control::UnitsIn), false);
+        row("message with a trailing blank", "1/24", "mm",
+            fails("Invalid Scale to Convert From ", Control::ScaleIn), false);
+        row("two messages in one", "1/24", "mm",
+            fails("Invalid Scale to Convert From\nInvalid Scale to Convert To", Control::ScaleIn), false);
+        row("unknown message", "1/24", "mm", fails("Something went wrong", Control::ScaleIn), false);
+        row("focus on the wrong control", "1/24", "mm", fails(messages::InvalidScaleTo, Control::ScaleIn), false);
+        row("focus on a unit list", "1/24", "mm", fails(messages::OutOfRange, Control::UnitsOut), false);
+        row("ValueOut's message while converting", "1/24", "mm", fails(messages::ZeroValueTo, Control::ValueOut),
             false);
-        row("message without focus", "1/24", "mm", {message(messages::InvalidScaleFrom)}, false);
-        row("focus before message", "1/24", "mm", {focus(Control::ScaleIn), message(messages::InvalidScaleFrom)},
-            false);
-        row("two messages", "1/24", "mm", {message(messages::InvalidScaleFrom), message(messages::InvalidScaleTo)},
-            false);
-        row("unknown message", "1/24", "mm", {message("Something went wrong"), focus(Control::ScaleIn)}, false);
-        row("focus on the wrong control", "1/24", "mm", {message(messages::InvalidScaleTo), focus(Control::ScaleIn)},
-            false);
-        row("focus on a unit list", "1/24", "mm", {message(messages::OutOfRange), focus(Control::UnitsOut)}, false);
-        row("ValueOut's message while converting", "1/24", "mm",
-            {message(messages::ZeroValueTo), focus(Control::ValueOut)}, false);
-        row("\"?\" reported as a scale", "?", "mm", {message(messages::InvalidScaleTo), focus(Control::ScaleOut)},
-            false);
-        row("conversion writes ScaleOut", "1/24", "mm", {write(Control::ScaleOut, "1/96")}, false);
-        row("found scale written into ValueOut", "?", "mm", {unlock(), write(Control::ValueOut, "20.0")}, false);
-        row("garbled found scale", "?", "mm", {unlock(), write(Control::ScaleOut, "1/.")}, false);
-        row("plain number for ft/in", "1/24", "ft/in", {write(Control::ValueOut, "20.0")}, false);
-        row("feet and inches for mm", "1/24", "mm", {write(Control::ValueOut, "5/6.")}, false);
-        row("infinite result", "1/24", "mm", {write(Control::ValueOut, "inf")}, false);
-        row("unlocked while converting", "1/24", "mm", {unlock(), write(Control::ValueOut, "20.0")}, false);
-        row("unlocked twice", "?", "mm", {unlock(), unlock(), write(Control::ScaleOut, "1/96")}, false);
-        row("unlocked after the write", "?", "mm", {write(Control::ScaleOut, "1/96"), unlock()}, false);
+        row("\"?\" reported as a scale", "?", "mm", fails(messages::InvalidScaleTo, Control::ScaleOut), false);
+        row("conversion writes ScaleOut", "1/24", "mm", writes(Control::ScaleOut, "1/96"), false);
+        row("found scale written into ValueOut", "?", "mm", writes(Control::ValueOut, "20.0"), false);
+        row("garbled found scale", "?", "mm", writes(Control::ScaleOut, "1/."), false);
+        row("plain number for ft/in", "1/24", "ft/in", writes(Control::ValueOut, "20.0"), false);
+        row("feet and inches for mm", "1/24", "mm", writes(Control::ValueOut, "5/6."), false);
+        row("infinite result", "1/24", "mm", writes(Control::ValueOut, "inf"), false);
+        row("conversion writes ValueIn", "1/24", "mm", writes(Control::ValueIn, "20.0"), false);
+        row("found scale written into ScaleIn", "?", "mm", writes(Control::ScaleIn, "1/96"), false);
+        row("found scale written into ValueIn", "?", "mm", writes(Control::ValueIn, "1/96"), false);
     }
     void runs() {
         QFETCH(QString, scaleOut);
         QFETCH(QString, unitsOut);
-        QFETCH(std::vector<Call>, calls);
+        QFETCH(Outcome, outcome);
         QFETCH(bool, accepted);
-        const std::string violation = violationOf(startingWith(scaleOut, unitsOut), calls);
+        // The texts after start-up, with ScaleOut and UnitsOut as given.
+        const std::string scaleOutText = scaleOut.toStdString();
+        const std::string unitsOutText = unitsOut.toStdString();
+        const Entries entries{.scaleIn = "1/1",
+                              .scaleOut = scaleOutText,
+                              .unitsIn = "mm",
+                              .unitsOut = unitsOutText,
+                              .valueIn = "0",
+                              .valueOut = "0"};
+        const std::string violation = violationOf(entries, outcome);
         QVERIFY2(violation.empty() == accepted, violation.c_str());
     }
 
     void inputsBecomeControlTexts_data() {
         QTest::addColumn<QByteArray>("input");
-        QTest::addColumn<QStringList>("texts"); // in the order of Control
+        QTest::addColumn<QStringList>("texts"); // in the order of Control, as Calculate gets them
         QTest::newRow("six lines") << QByteArray("1/48\n1/24\n10\ncm\n0\nft/in")
                                    << QStringList{"1/48", "1/24", "cm", "ft/in", "10", "0"};
         QTest::newRow("missing lines are empty") << QByteArray("1/48\n?")
@@ -165,9 +153,11 @@ private slots:
         QFETCH(QStringList, texts);
         const ControlTexts decoded =
             controlTexts(std::string_view(input.constData(), static_cast<std::size_t>(input.size())));
+        const Entries entries = entriesOf(decoded);
         QStringList actual;
-        for (const std::string& decodedText : decoded) {
-            actual << QString::fromLatin1(decodedText.data(), static_cast<qsizetype>(decodedText.size()));
+        for (const std::string_view text : {entries.scaleIn, entries.scaleOut, entries.unitsIn, entries.unitsOut,
+                                            entries.valueIn, entries.valueOut}) {
+            actual << QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
         }
         QCOMPARE(actual, texts);
     }

@@ -1,5 +1,5 @@
-#include "converter.hpp"
-#include "help_form.hpp"
+#include "ui/converter.hpp"
+#include "ui/help_form.hpp"
 #include "window_test_support.hpp"
 
 #include <QAbstractItemView>

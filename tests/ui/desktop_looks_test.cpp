@@ -4,8 +4,8 @@
 // everything on an opaque background follows the theme, every text the
 // controls hold fits their designed boxes, and the photograph is the
 // rendering made for the screen's density.
-#include "converter.hpp"
-#include "help_form.hpp"
+#include "ui/converter.hpp"
+#include "ui/help_form.hpp"
 #include "window_test_support.hpp"
 
 #include <QFontMetricsF>

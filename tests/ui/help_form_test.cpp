@@ -1,4 +1,4 @@
-#include "help_form.hpp"
+#include "ui/help_form.hpp"
 #include "window_test_support.hpp"
 
 #include <QFontInfo>

@@ -4,7 +4,7 @@
 // keyboard focus, exactly as a key on a desk would. Enter in each of the
 // six entry controls calculates; Enter on a focused button presses that
 // button; Esc does nothing.
-#include "converter.hpp"
+#include "ui/converter.hpp"
 #include "window_test_support.hpp"
 
 #include <QApplication>

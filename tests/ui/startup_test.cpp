@@ -1,7 +1,7 @@
 // The program's start as main runs it (runTavrel): the main window shows,
 // centred on the screen, with the lists that Form_Load fills, and the event
 // loop's exit code comes back as the program's.
-#include "startup.hpp"
+#include "ui/startup.hpp"
 
 #include <QComboBox>
 #include <QCoreApplication>

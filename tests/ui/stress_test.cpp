@@ -4,8 +4,8 @@
 // afterwards as before, and there is never more than one help window. (The
 // sanitizer build runs this test too, where LeakSanitizer sees any memory
 // that is lost.)
-#include "converter.hpp"
-#include "help_form.hpp"
+#include "ui/converter.hpp"
+#include "ui/help_form.hpp"
 #include "window_test_support.hpp"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "converter.hpp"
+#include "ui/converter.hpp"
 
 #include <QAbstractButton>
 #include <QComboBox>

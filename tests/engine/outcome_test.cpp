@@ -1,0 +1,79 @@
+#include "entry_rows.hpp"
+#include "test_main.hpp"
+
+#include "engine/messages.hpp"
+
+#include <QTest>
+
+#include <memory>
+#include <string_view>
+
+using namespace tavrel;
+
+class OutcomeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void comparesControlAndText_data() {
+        QTest::addColumn<Outcome>("left");
+        QTest::addColumn<Outcome>("right");
+        QTest::addColumn<bool>("equal");
+        const Outcome written = writes(Control::ValueOut, "20.0");
+        const Outcome failed = fails(messages::InvalidValueFrom, Control::ValueIn);
+        QTest::newRow("same write") << written << writes(Control::ValueOut, "20.0") << true;
+        QTest::newRow("other control") << written << writes(Control::ScaleOut, "20.0") << false;
+        QTest::newRow("other text") << written << writes(Control::ValueOut, "20") << false;
+        QTest::newRow("same failure") << failed << fails(messages::InvalidValueFrom, Control::ValueIn) << true;
+        QTest::newRow("other focus") << failed << fails(messages::InvalidValueFrom, Control::ValueOut) << false;
+        QTest::newRow("other message") << failed << fails(messages::InvalidValueTo, Control::ValueIn) << false;
+        QTest::newRow("write against failure") << writes(Control::ValueIn, std::string(messages::InvalidValueFrom))
+                                               << failed << false;
+    }
+    void comparesControlAndText() {
+        QFETCH(Outcome, left);
+        QFETCH(Outcome, right);
+        QFETCH(bool, equal);
+        QCOMPARE(left == right, equal);
+    }
+
+    void printsForAPerson_data() {
+        QTest::addColumn<Outcome>("outcome");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("write") << writes(Control::ValueOut, "20.0") << "writes \"20.0\" into ValueOut";
+        QTest::newRow("found scale") << writes(Control::ScaleOut, "1/96") << "writes \"1/96\" into ScaleOut";
+        QTest::newRow("failure") << fails(messages::InvalidValueFrom, Control::ValueIn)
+                                 << "fails with \"Invalid Value to Convert From\", focus on ValueIn";
+    }
+    void printsForAPerson() {
+        QFETCH(Outcome, outcome);
+        QFETCH(QString, printed);
+        QCOMPARE(QString::fromStdString(describe(outcome)), printed);
+        // QCOMPARE looks toString up the same way from inside QTest.
+        using QTest::toString;
+        const std::unique_ptr<char[]> shown(toString(outcome));
+        QCOMPARE(QString::fromUtf8(shown.get()), printed);
+    }
+
+    void messagesReadAsTheUserSeesThem_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("text");
+        const auto row = [](const char* name, std::string_view message, const char* text) {
+            QTest::newRow(name) << QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())) << text;
+        };
+        row("InvalidScaleFrom", messages::InvalidScaleFrom, "Invalid Scale to Convert From");
+        row("InvalidScaleTo", messages::InvalidScaleTo, "Invalid Scale to Convert To");
+        row("InvalidValueFrom", messages::InvalidValueFrom, "Invalid Value to Convert From");
+        row("InvalidValueTo", messages::InvalidValueTo, "Invalid Value to Convert To");
+        row("ZeroValueFrom", messages::ZeroValueFrom, "Zero is Invalid Value From");
+        row("ZeroValueTo", messages::ZeroValueTo, "Zero is Invalid Value To");
+        row("OutOfRange", messages::OutOfRange, "Value out of range");
+    }
+    void messagesReadAsTheUserSeesThem() {
+        QFETCH(QString, message);
+        QFETCH(QString, text);
+        QCOMPARE(message, text);
+    }
+};
+
+TAVREL_ENGINE_TEST_MAIN(OutcomeTest)
+#include "outcome_test.moc"
