@@ -43,8 +43,9 @@ execute_process(
     OUTPUT_VARIABLE weston_group OUTPUT_STRIP_TRAILING_WHITESPACE
     COMMAND_ERROR_IS_FATAL ANY)
 
+# The shell's own kill: procps, which has kill(1), may not be installed.
 function(stop_weston)
-    execute_process(COMMAND kill -TERM -- -${weston_group} ERROR_QUIET)
+    execute_process(COMMAND sh -c [[kill -TERM -"$0"]] ${weston_group} ERROR_QUIET)
     # Weston removes its socket as it ends.
     foreach(try RANGE 50)
         if(NOT EXISTS "${runtime_dir}/${socket}")
@@ -52,7 +53,7 @@ function(stop_weston)
         endif()
         execute_process(COMMAND "${CMAKE_COMMAND}" -E sleep 0.1)
     endforeach()
-    execute_process(COMMAND kill -KILL -- -${weston_group} ERROR_QUIET)
+    execute_process(COMMAND sh -c [[kill -KILL -"$0"]] ${weston_group} ERROR_QUIET)
 endfunction()
 
 function(fail why)
