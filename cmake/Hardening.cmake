@@ -13,13 +13,15 @@
 #     filled in can be overwritten later;
 #   - printf-style calls whose format is not a literal refused at compile
 #     time.
-# tests/install/check_hardening.cmake checks the installed program for each.
+# tests/install/check_hardening.cmake reads each off the installed and the
+# packaged program.
 
 # PIE through CMake's own property: the compile flag for every object of an
-# executable, and the link flag once the linker is known to take it.
+# executable, and the link flag once the linker is known to take it. Only
+# ELF systems are expected to: Windows executables relocate without it.
 include(CheckPIESupported)
 check_pie_supported(OUTPUT_VARIABLE pie_output LANGUAGES CXX)
-if(NOT CMAKE_CXX_LINK_PIE_SUPPORTED)
+if(NOT CMAKE_CXX_LINK_PIE_SUPPORTED AND UNIX AND NOT APPLE)
     message(WARNING "The linker cannot make a position-independent executable:\n${pie_output}")
 endif()
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
