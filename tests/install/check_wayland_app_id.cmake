@@ -82,7 +82,7 @@ if(ended)
     fail("${ended}:\n${said}")
 endif()
 
-# [1234.567]  -> xdg_toplevel@13.set_app_id("io.github.tavrel.Tavrel")
+# [3186907.752]  -> xdg_toplevel@13.set_app_id("io.github.tavrel.Tavrel")
 # The requests the program sends carry "->"; the compositor's events do not.
 set(failures "")
 foreach(step IN ITEMS
@@ -107,9 +107,10 @@ foreach(request IN LISTS app_id_requests)
     endif()
 endforeach()
 
-# Every line of the trace starts with its time stamp in brackets; anything
-# else is the program speaking.
-string(REGEX REPLACE "(^|\n)\\[[0-9]+\\.[0-9]+\\][^\n]*" "" other "${said}")
+# Every line of the trace starts with its time stamp in brackets, in
+# seconds padded to seven places ("[ 169763.874]"); anything else is
+# the program speaking.
+string(REGEX REPLACE "(^|\n)\\[ *[0-9]+\\.[0-9]+\\][^\n]*" "" other "${said}")
 string(STRIP "${other}" other)
 if(NOT other STREQUAL "")
     string(APPEND failures "The program wrote while starting:\n${other}\n")
