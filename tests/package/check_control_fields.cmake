@@ -1,7 +1,9 @@
 cmake_minimum_required(VERSION 3.25)
-# Checks the control fields of PACKAGE: its name and VERSION, and that its
+# Checks the control fields of PACKAGE: its name and VERSION, that its
 # Depends, as dpkg-shlibdeps worked them out, name the run-time libraries of
-# Qt 6 and of C and C++, and no package meant for building software.
+# Qt 6 and of C and C++, and no package meant for building software, and
+# that it recommends Qt's Wayland plugin, which no library dependency
+# brings in.
 function(control_field field out_var)
     execute_process(COMMAND dpkg-deb --field "${PACKAGE}" ${field}
         OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
@@ -22,6 +24,7 @@ control_field(Architecture architecture)
 control_field(Section section)
 control_field(Maintainer maintainer)
 control_field(Depends depends)
+control_field(Recommends recommends)
 execute_process(COMMAND dpkg --print-architecture
     OUTPUT_VARIABLE machine OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 
@@ -32,9 +35,14 @@ expect(Section "${section}" utils)
 expect(Maintainer "${maintainer}" "The Tavrel developers <tavrel@users.noreply.github.com>")
 
 # "libc6 (>= 2.34), libqt6core6 (>= 6.4.0), a | b" -> libc6;libqt6core6;a;b
-string(REGEX REPLACE "\\([^)]*\\)" "" names "${depends}")
-string(REGEX REPLACE "[ \t]*[,|][ \t]*" ";" names "${names}")
-string(STRIP "${names}" names)
+function(package_names out_var relations)
+    string(REGEX REPLACE "\\([^)]*\\)" "" names "${relations}")
+    string(REGEX REPLACE "[ \t]*[,|][ \t]*" ";" names "${names}")
+    string(STRIP "${names}" names)
+    set(${out_var} "${names}" PARENT_SCOPE)
+endfunction()
+
+package_names(names "${depends}")
 foreach(needed IN ITEMS libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6)
     if(NOT needed IN_LIST names)
         string(APPEND failures "Depends lacks ${needed}\n")
@@ -46,6 +54,11 @@ foreach(name IN LISTS names)
     endif()
 endforeach()
 
+package_names(recommended "${recommends}")
+if(NOT qt6-wayland IN_LIST recommended)
+    string(APPEND failures "Recommends lacks qt6-wayland\n")
+endif()
+
 if(failures)
-    message(FATAL_ERROR "${PACKAGE}:\n${failures}Depends: ${depends}")
+    message(FATAL_ERROR "${PACKAGE}:\n${failures}Depends: ${depends}\nRecommends: ${recommends}")
 endif()
