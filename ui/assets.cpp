@@ -21,11 +21,21 @@ QByteArray bytesOf(const QResource& resource) {
                                    static_cast<qsizetype>(resource.size()));
 }
 
+// The font families the system has. Listing them fills Qt's font database
+// from fontconfig, which must come before a face of ours is registered: a
+// database filled afterwards registers every application face a second
+// time, and each registration reads the whole face.
+const QStringList& systemFamilies() {
+    static const QStringList families = QFontDatabase::families();
+    return families;
+}
+
 // Liberation Sans (SIL Open Font License) is compiled in and stands in for
 // the designed faces, so that every text fits its designed box wherever the
 // program runs. Each face is registered the first time it is needed,
 // straight from the program's own image of it: no copy is made.
 QString registeredFamily(const QString& resourcePath) {
+    systemFamilies();
     const int id = QFontDatabase::addApplicationFontFromData(bytesOf(QResource(resourcePath)));
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     return families.isEmpty() ? QStringLiteral("Liberation Sans") : families.first();
@@ -47,7 +57,7 @@ const QString& regularStandIn() {
 // frame. So the choice is made here: the designed face where the system has
 // it, else the stand-in, registered now.
 QString familyOf(const QString& designedFamily, const QString& (*standIn)()) {
-    return QFontDatabase::families().contains(designedFamily, Qt::CaseInsensitive) ? designedFamily : standIn();
+    return systemFamilies().contains(designedFamily, Qt::CaseInsensitive) ? designedFamily : standIn();
 }
 
 QFont font(const QString& family, double pointSize, QFont::Weight weight) {
@@ -74,7 +84,16 @@ QFont helpTextFont() {
     return font(family, 8.25, QFont::Normal);
 }
 
-QFont controlFont() { return font(regularStandIn(), 9, QFont::Normal); }
+QFont controlFont() {
+    QFont controls = font(regularStandIn(), 9, QFont::Normal);
+    // Numbers, units and the buttons' words need nothing of text shaping
+    // (Latin, and no kerning between digits): drawn glyph by glyph, they
+    // spare the start building HarfBuzz's shaping plan for one more face.
+    // Text that does need shaping is still shaped.
+    controls.setKerning(false);
+    controls.setStyleStrategy(QFont::PreferNoShaping);
+    return controls;
+}
 
 QPixmap photograph(qreal devicePixelRatio) {
     const bool doubled = devicePixelRatio > 1.0;

@@ -1,23 +1,19 @@
 #include "ui/compact_list_style.hpp"
 
 #include <QApplication>
-#include <QPointer>
-#include <QStyleFactory>
 #include <QStyleOptionComplex>
 
 namespace tavrel::ui {
 
-// A proxy owns its base style, so it gets an instance of its own; the
-// application's style belongs to the application.
-CompactListStyle::CompactListStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+// Without a base of its own a proxy makes, when first used, the style the
+// application would have had: the desktop's, or the one that -style or
+// QT_STYLE_OVERRIDE asks for.
+CompactListStyle::CompactListStyle() = default;
 
-CompactListStyle* CompactListStyle::shared() {
-    static QPointer<CompactListStyle> style;
-    if (style == nullptr) {
-        style = new CompactListStyle;
-        style->setParent(QCoreApplication::instance());
+void CompactListStyle::useForApplication() {
+    if (qobject_cast<const CompactListStyle*>(QApplication::style()) == nullptr) {
+        QApplication::setStyle(new CompactListStyle);
     }
-    return style;
 }
 
 QRect CompactListStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,

@@ -16,12 +16,13 @@ public:
     // Logical pixels of the drop-down button, at every scale factor.
     static constexpr int ButtonWidth = 14;
 
-    // Wraps a fresh instance of the style the application runs with.
     CompactListStyle();
 
-    // One instance for the whole run, owned by the application: a widget
-    // does not own the style it is given, and must not outlive it.
-    [[nodiscard]] static CompactListStyle* shared();
+    // Makes it the application's style, over the style the application
+    // would have had, unless it is already. Given to the lists one by one
+    // instead, a style makes each of them build its drop-down view at once,
+    // which a list otherwise builds when it first drops down.
+    static void useForApplication();
 
     [[nodiscard]] QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
                                        SubControl subControl, const QWidget* widget) const override;

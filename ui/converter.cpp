@@ -59,7 +59,6 @@ QComboBox* scaleList(QWidget* parent, const char* name, QRect designed) {
     auto* list = new QComboBox(parent);
     list->setObjectName(QString::fromLatin1(name));
     list->setGeometry(designed);
-    list->setStyle(CompactListStyle::shared());
     // Made editable by handing it its edit field, as setEditable(true) does,
     // but without two things that a start would build for nothing: the
     // drop-down's view, built when the list first drops down, and a completer
@@ -82,7 +81,6 @@ QComboBox* unitList(QWidget* parent, const char* name, QRect designed) {
     auto* list = new QComboBox(parent);
     list->setObjectName(QString::fromLatin1(name));
     list->setGeometry(designed);
-    list->setStyle(CompactListStyle::shared());
     return list;
 }
 
@@ -175,8 +173,10 @@ void Converter::buildDesign() {
     setWindowTitle(QStringLiteral("Tavrel"));
     resize(twipsSize(8385, 6015));
     // The fields, lists and buttons share the window's own font, which
-    // their designed boxes were measured against.
+    // their designed boxes were measured against, and the lists a narrow
+    // drop-down button.
     setFont(controlFont());
+    CompactListStyle::useForApplication();
 
     photograph_ = new Photograph(this);
     photograph_->setObjectName(QStringLiteral("F4N"));
