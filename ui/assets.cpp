@@ -125,7 +125,6 @@ QIcon windowIcon() {
     QIcon icon;
     icon.addFile(QStringLiteral(":/icon/tavrel-16.png"), QSize(16, 16));
     icon.addFile(QStringLiteral(":/icon/tavrel-32.png"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/icon/tavrel-64.png"), QSize(64, 64));
     return icon;
 }
 

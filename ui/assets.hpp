@@ -30,7 +30,9 @@ namespace tavrel::ui {
 // high-density screens; at 1 that rendering is never touched.
 [[nodiscard]] QPixmap photograph(qreal devicePixelRatio);
 
-// The program's icon, drawn at 16, 32 and 64 pixels.
+// The program's icon, drawn at 16 and 32 pixels. On X11 every size goes to
+// the window manager at start; desktops take larger ones from the icon
+// theme, by the desktop entry.
 [[nodiscard]] QIcon windowIcon();
 
 } // namespace tavrel::ui
