@@ -14,10 +14,12 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 
 using namespace tavrel::test;
@@ -121,17 +123,18 @@ public:
         if (pipe(pipeFds) != 0) {
             return;
         }
-        const std::string fd = std::to_string(pipeFds[1]);
-        std::string xvfb = "Xvfb";
-        std::string displayFd = "-displayfd";
-        std::string screen = "-screen";
-        std::string screenNumber = "0";
-        std::string geometry = "1024x768x24";
-        std::string noTcp = "-nolisten";
-        std::string tcp = "tcp";
-        char* argv[] = {xvfb.data(), displayFd.data(), const_cast<char*>(fd.c_str()), screen.data(),
-                        screenNumber.data(), geometry.data(), noTcp.data(), tcp.data(), nullptr};
-        if (posix_spawnp(&pid_, "Xvfb", nullptr, nullptr, argv, environ) != 0) {
+        // Xvfb writes the display number it took into the pipe's write end;
+        // the read end stays with the test.
+        fcntl(pipeFds[0], F_SETFD, FD_CLOEXEC);
+        std::vector<std::string> arguments{"Xvfb",        "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
+                                           "1024x768x24", "-nolisten",  "tcp"};
+        std::vector<char*> argv;
+        argv.reserve(arguments.size() + 1);
+        for (std::string& argument : arguments) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        if (posix_spawnp(&pid_, "Xvfb", nullptr, nullptr, argv.data(), environ) != 0) {
             pid_ = 0;
         }
         close(pipeFds[1]);
