@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -128,12 +129,9 @@ public:
         fcntl(pipeFds[0], F_SETFD, FD_CLOEXEC);
         std::vector<std::string> arguments{"Xvfb",        "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
                                            "1024x768x24", "-nolisten",  "tcp"};
-        std::vector<char*> argv;
-        argv.reserve(arguments.size() + 1);
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
+        std::vector<char*> argv(arguments.size() + 1, nullptr); // ends with a null
+        std::transform(arguments.begin(), arguments.end(), argv.begin(),
+                       [](std::string& argument) { return argument.data(); });
         if (posix_spawnp(&pid_, "Xvfb", nullptr, nullptr, argv.data(), environ) != 0) {
             pid_ = 0;
         }
