@@ -136,14 +136,16 @@ public:
             pid_ = 0;
         }
         close(pipeFds[1]);
-        char number[16] = {};
-        const ssize_t read = ::read(pipeFds[0], number, sizeof number - 1);
+        // Xvfb writes the number and then, in a second write, a newline;
+        // closing the pipe between the two would make it give up.
+        std::string number;
+        char c = 0;
+        while (::read(pipeFds[0], &c, 1) == 1 && c != '\n') {
+            number += c;
+        }
         close(pipeFds[0]);
-        if (read > 0) {
-            display_ = ":" + std::string(number, static_cast<std::size_t>(read));
-            while (!display_.empty() && display_.back() == '\n') {
-                display_.pop_back();
-            }
+        if (!number.empty() && c == '\n') {
+            display_ = ":" + number;
         }
     }
     ~VirtualDisplay() {
