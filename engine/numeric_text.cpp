@@ -8,6 +8,8 @@
 #include <limits>
 #include <system_error>
 
+#include <fast_float/fast_float.h>
+
 namespace tavrel::numeric {
 namespace {
 
@@ -126,12 +128,14 @@ std::optional<double> toNumber(std::string_view text) noexcept {
     if (text.front() == '+' || text.front() == '-') {
         text.remove_prefix(1);
     }
+    // fast_float rounds to nearest like std::from_chars, and unlike it is
+    // there for doubles in every standard library (libc++ has none).
     double magnitude = 0.0;
-    const auto read = std::from_chars(text.data(), text.data() + text.size(), magnitude,
-                                      std::chars_format::fixed);
+    const auto read = fast_float::from_chars(text.data(), text.data() + text.size(), magnitude,
+                                             fast_float::chars_format::fixed);
     if (read.ec == std::errc::result_out_of_range) {
-        // from_chars leaves the value alone here: a non-zero digit before
-        // the point means too large, anything else too small.
+        // Releases that report the range leave the value to us: a non-zero
+        // digit before the point means too large, anything else too small.
         const auto whole = text.substr(0, text.find('.'));
         const bool tooLarge = whole.find_first_not_of('0') != std::string_view::npos;
         magnitude = tooLarge ? std::numeric_limits<double>::infinity() : 0.0;

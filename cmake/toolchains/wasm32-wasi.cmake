@@ -1,0 +1,31 @@
+# WebAssembly through clang for wasm32-wasi, with wasi-libc and LLVM's
+# libc++, run under Node.js's WASI.
+#   cmake -S . -B build-wasm -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/wasm32-wasi.cmake -DTAVREL_ENGINE_ONLY=ON
+# (Debian: clang-14, lld-14, wasi-libc, libc++-14-dev-wasm32,
+# libc++abi-14-dev-wasm32, libclang-rt-14-dev-wasm32, nodejs.)
+set(CMAKE_SYSTEM_NAME Generic)
+set(CMAKE_SYSTEM_PROCESSOR wasm32)
+set(CMAKE_CXX_COMPILER clang++-14)
+set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
+# wasi-libc's libc++ is built without exceptions, as browsers long ran wasm.
+set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions")
+set(CMAKE_EXECUTABLE_SUFFIX_CXX .wasm)
+# wasm-ld knows neither -rdynamic nor a shared library.
+set(CMAKE_SHARED_LIBRARY_LINK_CXX_FLAGS "")
+
+set(CMAKE_FIND_ROOT_PATH /usr/lib/wasm32-wasi)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+find_program(TAVREL_NODE NAMES node nodejs NO_CMAKE_FIND_ROOT_PATH)
+if(TAVREL_NODE)
+    # Node.js before 20 keeps WASI behind a flag.
+    execute_process(COMMAND ${TAVREL_NODE} --version OUTPUT_VARIABLE node_version OUTPUT_STRIP_TRAILING_WHITESPACE)
+    set(node_flags --no-warnings)
+    if(node_version MATCHES "^v([0-9]+)" AND CMAKE_MATCH_1 LESS 20)
+        list(APPEND node_flags --experimental-wasi-unstable-preview1)
+    endif()
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${TAVREL_NODE} ${node_flags} ${CMAKE_CURRENT_LIST_DIR}/run-wasi.mjs)
+endif()
