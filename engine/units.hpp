@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <optional>
 #include <string_view>
@@ -12,6 +13,9 @@ inline constexpr std::string_view Centimetres = "cm";
 inline constexpr std::string_view Metres = "m";
 inline constexpr std::string_view Inches = "in";
 inline constexpr std::string_view FeetInches = "ft/in";
+
+// The units both unit lists offer, in the lists' order.
+inline constexpr std::array<std::string_view, 5> Listed{Millimetres, Centimetres, Metres, Inches, FeetInches};
 
 inline constexpr double MillimetresPerInch = 25.4;
 inline constexpr int InchesPerFoot = 12;

@@ -10,18 +10,15 @@
 namespace tavrel::fuzz {
 namespace {
 
-constexpr std::array<std::string_view, 5> UnitItems{units::Millimetres, units::Centimetres, units::Metres,
-                                                    units::Inches, units::FeetInches};
-
 std::string unitText(std::string_view line) {
     if (!line.empty() && line.front() == '~') {
         return std::string(line.substr(1));
     }
-    if (std::find(UnitItems.begin(), UnitItems.end(), line) != UnitItems.end()) {
+    if (std::find(units::Listed.begin(), units::Listed.end(), line) != units::Listed.end()) {
         return std::string(line);
     }
-    const auto pick = line.empty() ? 0U : static_cast<unsigned char>(line.front()) % UnitItems.size();
-    return std::string(UnitItems.at(pick));
+    const auto pick = line.empty() ? 0U : static_cast<unsigned char>(line.front()) % units::Listed.size();
+    return std::string(units::Listed.at(pick));
 }
 
 } // namespace

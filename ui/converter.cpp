@@ -30,11 +30,6 @@
 namespace tavrel::ui {
 namespace {
 
-const char* const ScaleList[] = {"1/144", "1/96", "1/76",   "1/72",  "1/48",  "1/32",  "1/24",  "1/12", "1/9",
-                                 "1/8",   "1/1",  "1/1200", "1/720", "1/700", "1/600", "1/500", "1/350"};
-const std::string_view UnitList[] = {units::Millimetres, units::Centimetres, units::Metres, units::Inches,
-                                     units::FeetInches};
-
 QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QLabel* caption(QWidget* parent, const char* name, const char* text, QRect designed) {
@@ -233,17 +228,17 @@ void Converter::buildDesign() {
 void Converter::Form_Load() {
     const QString scaleInText = ScaleIn->currentText();
     const QString scaleOutText = ScaleOut->currentText();
-    for (const char* scale : ScaleList) {
-        ScaleIn->addItem(QString::fromLatin1(scale));
+    for (const std::string_view scale : scale_entry::Listed) {
+        ScaleIn->addItem(fromUtf8(scale));
     }
-    for (const char* scale : ScaleList) {
-        ScaleOut->addItem(QString::fromLatin1(scale));
+    for (const std::string_view scale : scale_entry::Listed) {
+        ScaleOut->addItem(fromUtf8(scale));
     }
     ScaleOut->addItem(fromUtf8(scale_entry::FindScale));
-    for (const std::string_view unit : UnitList) {
+    for (const std::string_view unit : units::Listed) {
         UnitsIn->addItem(fromUtf8(unit));
     }
-    for (const std::string_view unit : UnitList) {
+    for (const std::string_view unit : units::Listed) {
         UnitsOut->addItem(fromUtf8(unit));
     }
     // Appending an item leaves a list's text as it was: Qt would show the

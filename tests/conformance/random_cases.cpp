@@ -9,11 +9,6 @@
 namespace tavrel::conformance {
 namespace {
 
-constexpr std::array<std::string_view, 17> ListedScales{"1/144", "1/96", "1/76",  "1/72",  "1/48",  "1/32",
-                                                        "1/24",  "1/12", "1/9",   "1/8",   "1/1",   "1/1200",
-                                                        "1/720", "1/700", "1/600", "1/500", "1/350"};
-constexpr std::array<std::string_view, 5> ListedUnits{units::Millimetres, units::Centimetres, units::Metres,
-                                                      units::Inches, units::FeetInches};
 // Texts that are no number here, though some are elsewhere.
 constexpr std::array<std::string_view, 16> OddTexts{
     "",     "abc", ".",   "-",    "+",       "1e3",          "1,5",          " 1",
@@ -93,7 +88,7 @@ std::string RandomCases::number() {
 
 std::string RandomCases::scale() {
     if (percent(45)) {
-        return std::string(ListedScales.at(below(ListedScales.size())));
+        return std::string(scale_entry::Listed.at(below(scale_entry::Listed.size())));
     }
     if (percent(10)) {
         return oddText();
@@ -108,7 +103,7 @@ std::string RandomCases::unit() {
     if (percent(2)) {
         return oddText();
     }
-    return std::string(ListedUnits.at(below(ListedUnits.size())));
+    return std::string(units::Listed.at(below(units::Listed.size())));
 }
 
 std::string RandomCases::value(const std::string& unit) {

@@ -2,18 +2,12 @@
 #include "test_main.hpp"
 
 #include "engine/messages.hpp"
+#include "engine/scale_entry.hpp"
 
 #include <QTest>
 
 using namespace tavrel;
 using namespace tavrel::test;
-
-namespace {
-
-const char* const ScaleList[] = {"1/144", "1/96",  "1/76", "1/72",   "1/48",  "1/32",  "1/24",  "1/12", "1/9",
-                                 "1/8",   "1/1",   "1/1200", "1/720", "1/700", "1/600", "1/500", "1/350"};
-
-} // namespace
 
 class DimensionConversionTest : public QObject {
     Q_OBJECT
@@ -66,9 +60,10 @@ private slots:
     void everyListedScaleIsExactlyOneAgainstItself_data() {
         QTest::addColumn<QString>("scale");
         QTest::addColumn<QString>("result");
-        for (const char* scale : ScaleList) {
+        for (const std::string_view listed : scale_entry::Listed) {
             // Only 1/500 inverts to a single that is not exact.
-            QTest::newRow(scale) << scale << (QString(scale) == "1/500" ? "99999.99" : "100000.0");
+            const QString scale = QString::fromLatin1(listed.data(), static_cast<qsizetype>(listed.size()));
+            QTest::newRow(qPrintable(scale)) << scale << (scale == "1/500" ? "99999.99" : "100000.0");
         }
     }
     void everyListedScaleIsExactlyOneAgainstItself() {
