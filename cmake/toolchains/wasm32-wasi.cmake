@@ -1,12 +1,16 @@
 # WebAssembly through clang for wasm32-wasi, with wasi-libc and LLVM's
 # libc++, run under Node.js's WASI.
 #   cmake -S . -B build-wasm -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/wasm32-wasi.cmake -DTAVREL_ENGINE_ONLY=ON
-# (Debian: clang-14, lld-14, wasi-libc, libc++-14-dev-wasm32,
+# (Debian: clang-14, lld-14, llvm-14, wasi-libc, libc++-14-dev-wasm32,
 # libc++abi-14-dev-wasm32, libclang-rt-14-dev-wasm32, nodejs.)
 set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
 set(CMAKE_CXX_COMPILER clang++-14)
 set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
+# The linker needs an archive's symbol index, which only LLVM's archiver
+# writes for wasm objects: GNU ar leaves it out.
+find_program(CMAKE_AR NAMES llvm-ar-14 llvm-ar REQUIRED)
+find_program(CMAKE_RANLIB NAMES llvm-ranlib-14 llvm-ranlib REQUIRED)
 # wasi-libc's libc++ is built without exceptions, as browsers long ran wasm.
 set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions")
 set(CMAKE_EXECUTABLE_SUFFIX_CXX .wasm)
