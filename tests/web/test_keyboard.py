@@ -74,11 +74,11 @@ class KeyboardTest(unittest.TestCase):
         self.page.fill({'ScaleIn': '1/1', 'ScaleOut': '1/1', 'UnitsIn': 'cm', 'UnitsOut': 'm',
                         'ValueIn': '1', 'ValueOut': '0'})
         for id in ('UnitsIn', 'UnitsOut'):
+            self.page.type_into('ValueOut', '0')
             self.tab_to(id)
             self.page.keys(Keys.ENTER)
             state = self.page.state()
             self.assertEqual((state['UnitsIn'], state['UnitsOut'], state['ValueOut']), ('cm', 'm', '0.01'))
-            self.page.click('Clear')
 
     def test_a_failure_by_enter_shows_the_box_until_ok(self):
         self.page.fill(dict(Converting, ValueIn='abc', ValueOut='7'))
