@@ -43,10 +43,13 @@ def console_errors(session):
 
 
 def requested_urls(session):
-    """Every URL the page asked for since the last call."""
+    """Every URL asked for over a network since the last call: the
+    browser's own chrome:// pages are not."""
     urls = []
     for entry in session.get_log('performance'):
         message = json.loads(entry['message'])['message']
         if message['method'] == 'Network.requestWillBeSent':
-            urls.append(message['params']['request']['url'])
+            url = message['params']['request']['url']
+            if url.split(':', 1)[0] in ('http', 'https', 'ws', 'wss', 'ftp'):
+                urls.append(url)
     return urls
