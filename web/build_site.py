@@ -100,8 +100,10 @@ def build(wasm, out):
     subset(Resources / 'fonts' / 'LiberationSans-Bold.ttf', ''.join(sorted(bold.text - set('\t\n\r\f'))),
            fonts / 'tavrel-sans-bold.woff2')
 
-    # The service worker's list: every file, the page under './'.
-    files = sorted(path.relative_to(out).as_posix() for path in out.rglob('*') if path.is_file())
+    # The service worker's list: every file the page uses (not the app
+    # icons, nor the fonts' licence), the page under './'.
+    files = sorted(path.relative_to(out).as_posix() for path in out.rglob('*')
+                   if path.is_file() and path.suffix not in ('.png', '.txt'))
     files = ['./' if file == 'index.html' else file for file in files]
     digest = hashlib.sha256()
     for file in files:

@@ -1,14 +1,17 @@
-// Keeps the whole site in one cache, so that the page opens and calculates
-// with the network gone. The build names the cache after the site's
-// contents and lists every file of the site here; a new build is a new
+// Keeps the site in one cache, so that the page opens and calculates with
+// the network gone: every file the page uses. (A browser keeps the app
+// icons for itself when it installs the app.) The build names the cache
+// after the site's contents and lists those files here; a new build is a new
 // worker, which fills a new cache and drops the old one.
 const Site = { cache: 'tavrel-source', files: ['./'] }; // written by the build
 
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(Site.cache);
-    // Past the browser's HTTP cache: the files of this build, not older ones.
-    await cache.addAll(Site.files.map((file) => new Request(file, { cache: 'reload' })));
+    // Checked with the server, not taken from the HTTP cache unasked: the
+    // files of this build, not older ones; the ones the page has just
+    // loaded come back as "not modified", without their bytes.
+    await cache.addAll(Site.files.map((file) => new Request(file, { cache: 'no-cache' })));
     await self.skipWaiting();
   })());
 });
