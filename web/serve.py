@@ -32,6 +32,9 @@ Types = {
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = Types
+    # Keeps the connection open between requests, as any real host does: a
+    # page that loads a dozen files should not open a dozen connections.
+    protocol_version = 'HTTP/1.1'
 
     def end_headers(self):
         self.send_header('Content-Security-Policy', Policy)

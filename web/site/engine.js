@@ -30,24 +30,18 @@ export async function loadEngine(url) {
 
 class Engine {
   #exports;
+  #bytes = new Uint8Array(0);
 
   constructor(exports) {
     this.#exports = exports;
   }
 
   calculate(entries) {
-    const exports = this.#exports;
     for (let index = 0; index < Entries.length; ++index) {
-      const text = entries[Entries[index]];
-      // UTF-8 takes at most three bytes for each UTF-16 unit; the room is
-      // then cut to what the text took.
-      const room = text.length * 3;
-      const at = exports.tavrel_entry(index, room) >>> 0;
-      const { written } = encoder.encodeInto(text, new Uint8Array(exports.memory.buffer, at, room));
-      exports.tavrel_entry(index, written);
+      this.#enter(index, entries[Entries[index]]);
     }
-    const [kind, control, controlLength, text, textLength] =
-      new Uint32Array(exports.memory.buffer, exports.tavrel_calculate() >>> 0, 5);
+    const at = this.#exports.tavrel_calculate() >>> 0;
+    const [kind, control, controlLength, text, textLength] = new Uint32Array(this.#memory().buffer, at, 5);
     const name = this.#text(control, controlLength);
     const said = this.#text(text, textLength);
     return kind === Fails ? { fails: said, focus: name } : { writes: name, text: said };
@@ -65,14 +59,56 @@ class Engine {
         if (at === 0) {
           break;
         }
-        const [text, length] = new Uint32Array(this.#exports.memory.buffer, at, 2);
+        const [text, length] = new Uint32Array(this.#memory().buffer, at, 2);
         lists[name].push(this.#text(text, length));
       }
     }
     return lists;
   }
 
+  // The module's memory as bytes, seen afresh whenever it has grown.
+  #memory() {
+    const buffer = this.#exports.memory.buffer;
+    if (this.#bytes.buffer !== buffer) {
+      this.#bytes = new Uint8Array(buffer);
+    }
+    return this.#bytes;
+  }
+
+  // Entries are short and nearly always ASCII, one byte a character, which
+  // a loop copies faster than an encoder call; any other text is encoded.
+  #enter(index, text) {
+    const at = this.#exports.tavrel_entry(index, text.length) >>> 0;
+    const bytes = this.#memory();
+    for (let i = 0; i < text.length; ++i) {
+      const code = text.charCodeAt(i);
+      if (code >= 0x80) {
+        this.#enterUtf8(index, text);
+        return;
+      }
+      bytes[at + i] = code;
+    }
+  }
+
+  #enterUtf8(index, text) {
+    // UTF-8 takes at most three bytes for each UTF-16 unit; the room is
+    // then cut to what the text took.
+    const room = text.length * 3;
+    const at = this.#exports.tavrel_entry(index, room) >>> 0;
+    const { written } = encoder.encodeInto(text, this.#memory().subarray(at, at + room));
+    this.#exports.tavrel_entry(index, written);
+  }
+
   #text(at, length) {
-    return decoder.decode(new Uint8Array(this.#exports.memory.buffer, at, length));
+    const bytes = this.#memory();
+    let text = '';
+    for (let i = 0; i < length; ++i) {
+      const byte = bytes[at + i];
+      if (byte >= 0x80) {
+        return decoder.decode(bytes.subarray(at, at + length));
+      }
+      text += String.fromCharCode(byte);
+    }
+    return text;
   }
 }
