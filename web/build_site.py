@@ -31,7 +31,6 @@ Copied = [
     (Sources / 'tavrel.css', 'tavrel.css'),
     (Sources / 'main.js', 'main.js'),
     (Sources / 'engine.js', 'engine.js'),
-    (Sources / 'wasi.js', 'wasi.js'),
     (Sources / 'converter.js', 'converter.js'),
     (Sources / 'dialogs.js', 'dialogs.js'),
     (Sources / 'tavrel.webmanifest', 'tavrel.webmanifest'),

@@ -7,17 +7,31 @@
 export class ErrorBox {
   #dialog;
   #message;
+  #atFault = null;
 
   constructor(document) {
     this.#dialog = document.getElementById('ErrorDialog');
     this.#message = document.getElementById('ErrorMessage');
-    document.getElementById('ErrorOK').addEventListener('click', () => this.#dialog.close());
+    document.getElementById('ErrorOK').addEventListener('click', () => this.#dismiss());
+    // Esc: the same as OK, the focus moved at once rather than after the
+    // browser's own close, which would first put it back on the button
+    // that ran the command.
+    this.#dialog.addEventListener('cancel', (event) => {
+      event.preventDefault();
+      this.#dismiss();
+    });
   }
 
   show(message, control) {
     this.#message.textContent = message;
-    this.#dialog.addEventListener('close', () => control.focus(), { once: true });
+    this.#atFault = control;
     this.#dialog.showModal();
+  }
+
+  #dismiss() {
+    this.#dialog.close();
+    this.#atFault?.focus();
+    this.#atFault = null;
   }
 }
 

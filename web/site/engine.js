@@ -2,13 +2,12 @@
 // (web/wasm/tavrel_web.cpp): six texts in, one outcome out.
 //
 //   const engine = await loadEngine(new URL('tavrel.wasm', import.meta.url));
+//   (or startEngine(module) with the module compiled already)
 //   engine.calculate({ ScaleIn: '1/48', ScaleOut: '1/24', UnitsIn: 'mm',
 //                      UnitsOut: 'mm', ValueIn: '10', ValueOut: '0' })
 //     -> { writes: 'ValueOut', text: '20.0' }
 //   ... ValueIn: 'abc' ...
 //     -> { fails: 'Invalid Value to Convert From', focus: 'ValueIn' }
-
-import { wasiStubs } from './wasi.js';
 
 // The entries in the order the module numbers them.
 const Entries = ['ScaleIn', 'ScaleOut', 'UnitsIn', 'UnitsOut', 'ValueIn', 'ValueOut'];
@@ -18,12 +17,41 @@ const Lists = { scales: 0, findScale: 1, units: 2, startUnit: 3 };
 
 const Fails = 1;
 
+// The module is built without files, clocks or an environment, so whatever
+// WASI functions it imports are never meant to run: each is a stub that
+// answers "not supported" (ENOSYS), and an exit stops the call that asked.
+const ENOSYS = 52;
+
+export class EngineExit extends Error {
+  constructor(code) {
+    super(`The engine stopped with exit code ${code}`);
+    this.code = code;
+  }
+}
+
+// An import object with a stub for each function the module imports.
+function stubs(module) {
+  const imports = {};
+  for (const { module: from, name, kind } of WebAssembly.Module.imports(module)) {
+    if (kind === 'function') {
+      (imports[from] ??= {})[name] = name === 'proc_exit'
+        ? (code) => { throw new EngineExit(code); }
+        : () => ENOSYS;
+    }
+  }
+  return imports;
+}
+
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
 export async function loadEngine(url) {
-  const module = await WebAssembly.compileStreaming(fetch(url));
-  const instance = await WebAssembly.instantiate(module, wasiStubs(module));
+  return startEngine(await WebAssembly.compileStreaming(fetch(url)));
+}
+
+// The engine from its compiled module.
+export async function startEngine(module) {
+  const instance = await WebAssembly.instantiate(module, stubs(module));
   instance.exports._initialize();
   return new Engine(instance.exports);
 }

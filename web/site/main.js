@@ -1,11 +1,16 @@
 // Starts the page: the engine, then the window's Form_Load. The moment the
 // window can calculate is marked 'tavrel-ready' for tests and benchmarks.
+//
+// Loaded async, this runs as soon as it arrives, before the page's other
+// modules: the engine's module compiles while they load and the page is
+// laid out.
 
-import { loadEngine } from './engine.js';
-import { Converter } from './converter.js';
-
-const engine = await loadEngine(new URL('tavrel.wasm', import.meta.url));
-new Converter(document, engine).formLoad();
+const compiling = WebAssembly.compileStreaming(fetch(new URL('tavrel.wasm', import.meta.url)));
+const [{ startEngine }, { Converter }] = await Promise.all([import('./engine.js'), import('./converter.js')]);
+if (document.readyState === 'loading') {
+  await new Promise((parsed) => document.addEventListener('DOMContentLoaded', parsed, { once: true }));
+}
+new Converter(document, await startEngine(await compiling)).formLoad();
 performance.mark('tavrel-ready');
 
 // Once the page is up, the service worker keeps the site for the next
