@@ -198,7 +198,7 @@ def main():
     times = calculate_times(site)
     wasm = site / 'tavrel.wasm'
 
-    row = '  {:<30}{:>12}{:>12}{:>10}{:>12}  {}'
+    row = '  {:<36}{:>10}{:>12}{:>10}{:>12}  {}'
     print()
     print(row.format('', 'Tavrel', 'minimal', 'ratio', 'goal', '').rstrip())
     print(row.format('ready to calculate', f'{tavrel_ms:.1f} ms', f'{minimal_ms:.1f} ms', f'{ratio:.2f} x',
@@ -211,7 +211,7 @@ def main():
         if file != 'tavrel.wasm' and not file.startswith('photo/'):
             print(row.format(f'  {file}', f'{size / 1024:.1f} KiB', '', '', '', ''))
     print()
-    calc = '  {:<30}{:>12}{:>12}  {}'
+    calc = '  {:<36}{:>10}{:>12}  {}'
     print(calc.format('Calculate in the page', 'median', 'goal', '').rstrip())
     for name, (microseconds, outcome) in times.items():
         print(calc.format(name, f'{microseconds:.2f} us', '< 10 us', 'met' if microseconds < 10 else 'MISSED')
