@@ -49,6 +49,10 @@ struct Result {
     Text text;
 };
 
+// The page reads both as 32-bit numbers, in this order.
+static_assert(sizeof(Text) == 2 * sizeof(std::uint32_t));
+static_assert(sizeof(Result) == 5 * sizeof(std::uint32_t));
+
 enum Kind : std::uint32_t { Writes = 0, Fails = 1 };
 
 std::array<std::string, 6> entries;
