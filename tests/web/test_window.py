@@ -60,8 +60,7 @@ for (const id of arguments[0]) {
   boxes[id] = [box.left - inner.left, box.top - inner.top, box.width, box.height];
 }
 const client = document.querySelector('#Converter .client').getBoundingClientRect();
-const frame = document.getElementById('Converter').getBoundingClientRect();
-return { boxes, client: [client.width, client.height], frame: [frame.left, frame.top, frame.width, frame.height],
+return { boxes, client: [client.width, client.height], centre: [client.left + client.width / 2, client.top + client.height / 2],
          page: [document.documentElement.clientWidth, document.documentElement.clientHeight],
          photo: [inner.width, inner.height] };
 """
@@ -136,10 +135,10 @@ class WindowTest(unittest.TestCase):
 
     def test_the_window_is_centred(self):
         layout = self.page.driver.execute_script(_Boxes, [])
-        left, top, width, height = layout['frame']
+        x, y = layout['centre']
         page_width, page_height = layout['page']
-        self.assertAlmostEqual(left + width / 2, page_width / 2, delta=1)
-        self.assertAlmostEqual(top + height / 2, page_height / 2, delta=1)
+        self.assertAlmostEqual(x, page_width / 2, delta=1)
+        self.assertAlmostEqual(y, page_height / 2, delta=1)
 
     def test_tab_moves_through_the_designed_order(self):
         self.page.click('ValueIn')
