@@ -33,9 +33,9 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 Here = pathlib.Path(__file__).resolve().parent
 Root = Here.parent.parent
-Flags = ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-         '--disable-background-networking', '--disable-component-update', '--disable-sync',
-         '--disable-default-apps', '--disable-extensions', '--window-size=1280,900']
+sys.path.insert(0, str(Root / 'tests' / 'web'))
+
+from browser import Flags  # noqa: E402  the tests' Chromium, started the same way
 
 # Cases of both modes and a failure, each from the engine's tables.
 Cases = {
