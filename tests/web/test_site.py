@@ -142,5 +142,27 @@ class SiteTest(unittest.TestCase):
         self.assertEqual(faces['regular'], set(map(chr, range(0x20, 0x7f))))
 
 
+    def test_the_engine_is_webassembly_that_asks_for_no_more_than_wasi(self):
+        self.page.open()
+        self.page.driver.set_script_timeout(20)
+        module = self.page.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            WebAssembly.compileStreaming(fetch('tavrel.wasm')).then((module) => done({
+              imports: WebAssembly.Module.imports(module).map((i) => i.module),
+              exports: WebAssembly.Module.exports(module).map((e) => e.name) }));""")
+        self.assertEqual(set(module['imports']) - {'wasi_snapshot_preview1'}, set())
+        self.assertLessEqual({'memory', '_initialize', 'tavrel_entry', 'tavrel_calculate', 'tavrel_item'},
+                             set(module['exports']))
+
+    def test_lists_and_messages_are_the_engines_not_the_pages(self):
+        # The page learns them from the engine; none is written into it.
+        for path in site_server.Site.iterdir():
+            if path.suffix in ('.html', '.js', '.css'):
+                text = path.read_text(encoding='utf-8')
+                for engine_text in ('1/144', '1/1200', '"ft/in"', "'ft/in'", 'Invalid Scale', 'Zero is'):
+                    with self.subTest(f'{engine_text} in {path.name}'):
+                        self.assertNotIn(engine_text, text)
+
+
 if __name__ == '__main__':
     unittest.main()
