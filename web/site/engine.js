@@ -2,7 +2,7 @@
 // (web/wasm/tavrel_web.cpp): six texts in, one outcome out.
 //
 //   const engine = await loadEngine(new URL('tavrel.wasm', import.meta.url));
-//   (or startEngine(module) with the module compiled already)
+//   (or compileEngine(url) first, then startEngine(module))
 //   engine.calculate({ ScaleIn: '1/48', ScaleOut: '1/24', UnitsIn: 'mm',
 //                      UnitsOut: 'mm', ValueIn: '10', ValueOut: '0' })
 //     -> { writes: 'ValueOut', text: '20.0' }
@@ -46,7 +46,21 @@ const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
 export async function loadEngine(url) {
-  return startEngine(await WebAssembly.compileStreaming(fetch(url)));
+  return startEngine(await compileEngine(url));
+}
+
+// The engine's module, compiled while it downloads. A server that sends
+// it under another type than application/wasm gets it compiled once it is
+// all there.
+export async function compileEngine(url) {
+  const response = await fetch(url);
+  if (!response.ok) {
+    throw new Error(`${url}: ${response.status} ${response.statusText}`);
+  }
+  if (response.headers.get('Content-Type')?.split(';')[0].trim() === 'application/wasm') {
+    return WebAssembly.compileStreaming(response);
+  }
+  return WebAssembly.compile(await response.arrayBuffer());
 }
 
 // The engine from its compiled module.

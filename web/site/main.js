@@ -1,12 +1,13 @@
 // Starts the page: the engine, then the window's Form_Load. The moment the
 // window can calculate is marked 'tavrel-ready' for tests and benchmarks.
 //
-// Loaded async, this runs as soon as it arrives, before the page's other
-// modules: the engine's module compiles while they load and the page is
-// laid out.
+// Loaded async, this runs as soon as it and engine.js arrive: the engine's
+// module compiles while the window's modules load and the page is laid out.
 
-const compiling = WebAssembly.compileStreaming(fetch(new URL('tavrel.wasm', import.meta.url)));
-const [{ startEngine }, { Converter }] = await Promise.all([import('./engine.js'), import('./converter.js')]);
+import { compileEngine, startEngine } from './engine.js';
+
+const compiling = compileEngine(new URL('tavrel.wasm', import.meta.url));
+const { Converter } = await import('./converter.js');
 if (document.readyState === 'loading') {
   await new Promise((parsed) => document.addEventListener('DOMContentLoaded', parsed, { once: true }));
 }
