@@ -3,6 +3,7 @@
 #   photo/apron-jet.svg -> photo/apron-jet.jpg      (584x400, baseline JPEG, sRGB, quality 90)
 #                       -> photo/apron-jet@2x.jpg   (1168x800, the same for screens at twice the density)
 #   icon/tavrel.svg     -> icon/tavrel-{16,32,48,64,128,256}.png   (RGBA)
+#                       -> icon/tavrel-{192,512}.png   (RGBA, the web edition's app icons)
 # Needs: rsvg-convert (Debian: librsvg2-bin), ImageMagick convert (Debian: imagemagick).
 # Run from anywhere:  bash ui/resources/render-assets.sh
 set -euo pipefail
@@ -35,9 +36,9 @@ for scale in 1 2; do
 done
 
 # --- program icon
-for size in 16 32 48 64 128 256; do
+for size in 16 32 48 64 128 256 192 512; do
   rsvg-convert --width "$size" --height "$size" --format png \
     --output "$here/icon/tavrel-$size.png" "$here/icon/tavrel.svg"
 done
 
-echo "rendered: photo/apron-jet.jpg photo/apron-jet@2x.jpg icon/tavrel-{16,32,48,64,128,256}.png in $here"
+echo "rendered: photo/apron-jet.jpg photo/apron-jet@2x.jpg icon/tavrel-{16,32,48,64,128,256,192,512}.png in $here"

@@ -1,0 +1,55 @@
+"""Debian's Chromium, headless, driven through ChromeDriver by Selenium:
+one browser for the whole run, started on first use with a profile of its
+own, and its console and network logs kept for the tests to read."""
+
+import atexit
+import json
+import shutil
+import tempfile
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+# A closed network: nothing of Chromium's own may go out, and nothing of it
+# slows the start.
+Flags = ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+         '--disable-background-networking', '--disable-component-update', '--disable-sync',
+         '--disable-default-apps', '--disable-extensions', '--window-size=1280,900']
+
+_driver = None
+
+
+def driver():
+    global _driver
+    if _driver is None:
+        profile = tempfile.mkdtemp(prefix='tavrel-chromium-')
+        options = webdriver.ChromeOptions()
+        options.binary_location = '/usr/bin/chromium'
+        for flag in Flags + [f'--user-data-dir={profile}']:
+            options.add_argument(flag)
+        options.set_capability('goog:loggingPrefs', {'browser': 'ALL', 'performance': 'ALL'})
+        _driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+
+        def quit():
+            _driver.quit()
+            shutil.rmtree(profile, ignore_errors=True)
+        atexit.register(quit)
+    return _driver
+
+
+def console_errors(session):
+    """The console's errors and warnings since the last call."""
+    return [entry for entry in session.get_log('browser') if entry['level'] in ('SEVERE', 'WARNING')]
+
+
+def requested_urls(session):
+    """Every URL asked for over a network since the last call: the
+    browser's own chrome:// pages are not."""
+    urls = []
+    for entry in session.get_log('performance'):
+        message = json.loads(entry['message'])['message']
+        if message['method'] == 'Network.requestWillBeSent':
+            url = message['params']['request']['url']
+            if url.split(':', 1)[0] in ('http', 'https', 'ws', 'wss', 'ftp'):
+                urls.append(url)
+    return urls

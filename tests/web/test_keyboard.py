@@ -1,0 +1,168 @@
+"""Enter, the "Error" box, Clear and Help, by keyboard and mouse as a
+person uses them."""
+
+import unittest
+
+from selenium.common.exceptions import ElementClickInterceptedException
+from selenium.webdriver.common.keys import Keys
+
+import page
+import site_server
+
+Help = [
+    ('heading', 'Mode 1: Converting a dimension from one Scale to another'),
+    ('Label1', '1) Choose the scale of the known dimension from the drop down list. If the scale desired isn\'t '
+               'included in the list it may be manually entered in the format "n/n" with "n" being a numeric value'),
+    ('Label2', '2) Enter the value of the known dimension, if the units are going to be feet and inches the format '
+               'should be "feet/inches".'),
+    ('Label3', '3) Choose the units of the known value from the drop down list.'),
+    ('Label4', '4) Choose the units and scale of the unknown dimension in the same manner and click on '
+               '"Calculate". The dimension converted to the desired scale and units will be displayed in the '
+               '"Results" box.'),
+    ('Label5', 'NOTE: By choosing the same scale in both sides of the calculation and using different units this '
+               'application may be used to convert from one unit to another.'),
+    ('Label6', 'Mode B: Obtaining an unknown scale from two known dimensions.'),
+    ('Label7', '1) Enter the first known scale and dimension, value and units as above.'),
+    ('Label8', '2) Enter the second known dimension, value and units instead of just the units.'),
+    ('Label9', '3) Choose "?" from the scale in the dropdown list on the right side of the form. It is the last '
+               'thing in the drop down list. '),
+    ('Label10', '4) Click on "Calculate" and the previously unknown scale will appear in the box labeled "Scale to '
+                'Convert To". The format is "1/n" or "n/1". If "n" is greater than 100 it will be rounded. If not, '
+                'it will display with two digits to the right of the decimal point.'),
+]
+
+HelpTexts = """
+const help = document.getElementById('HelpForm');
+return [...help.querySelectorAll('.client > :not(button)')].map((e) => [e.id || e.className, e.textContent]);
+"""
+
+# Each entry control and how the keyboard reaches it from ValueIn.
+Reached = {'ValueIn': 0, 'ScaleOut': 3, 'ScaleIn': 4, 'ValueOut': 5, 'UnitsIn': 7, 'UnitsOut': 8}
+
+Converting = {'ScaleIn': '1/48', 'ScaleOut': '1/24', 'UnitsIn': 'mm', 'UnitsOut': 'mm',
+              'ValueIn': '10', 'ValueOut': '0'}
+
+
+class KeyboardTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.page = page.Page(site_server.shared().url)
+
+    def setUp(self):
+        self.page.open()
+
+    def tab_to(self, id):
+        self.page.click('ValueIn')
+        if Reached[id]:
+            self.page.keys(*[Keys.TAB] * Reached[id])
+        self.assertEqual(self.page.state()['focus'], id)
+
+    def test_enter_in_each_entry_control_calculates(self):
+        for id in Reached:
+            with self.subTest(id):
+                self.page.fill(Converting)
+                self.tab_to(id)
+                self.page.keys(Keys.ENTER)
+                state = self.page.state()
+                self.assertFalse(state['error'])
+                self.assertEqual(state['ValueOut'], '20.0')
+                self.assertEqual(state['focus'], id)
+                self.page.click('Clear')
+
+    def test_enter_in_a_unit_list_keeps_its_item(self):
+        # The engine's case "cm to m".
+        self.page.fill({'ScaleIn': '1/1', 'ScaleOut': '1/1', 'UnitsIn': 'cm', 'UnitsOut': 'm',
+                        'ValueIn': '1', 'ValueOut': '0'})
+        for id in ('UnitsIn', 'UnitsOut'):
+            self.page.type_into('ValueOut', '0')
+            self.tab_to(id)
+            self.page.keys(Keys.ENTER)
+            state = self.page.state()
+            self.assertEqual((state['UnitsIn'], state['UnitsOut'], state['ValueOut']), ('cm', 'm', '0.01'))
+
+    def test_a_failure_by_enter_shows_the_box_until_ok(self):
+        self.page.fill(dict(Converting, ValueIn='abc', ValueOut='7'))
+        self.page.click('ValueIn')
+        self.page.keys(Keys.END, Keys.ENTER)
+        state = self.page.state()
+        # The Enter that ran the command does not also close the box.
+        self.assertTrue(state['error'])
+        self.assertEqual(state['message'], 'Invalid Value to Convert From')
+        self.assertEqual(state['focus'], 'ErrorOK')
+        # The box is modal: the window behind it takes no click.
+        with self.assertRaises(ElementClickInterceptedException):
+            self.page.click('Clear')
+        self.assertEqual(self.page.state()['focus'], 'ErrorOK')
+        self.page.keys(Keys.ENTER)
+        state = self.page.state()
+        self.assertFalse(state['error'])
+        self.assertEqual((state['focus'], state['ValueIn'], state['ValueOut']), ('ValueIn', 'abc', '7'))
+
+    def test_escape_and_ok_close_the_box_and_focus_the_control_at_fault(self):
+        for close in ('escape', 'click'):
+            with self.subTest(close):
+                self.page.fill(dict(Converting, ScaleOut='?', ValueOut='0'))
+                self.page.click('Run')
+                state = self.page.state()
+                self.assertEqual((state['error'], state['message']), (True, 'Zero is Invalid Value To'))
+                title = self.page.element('ErrorDialog').accessible_name
+                self.assertEqual(title, 'Error')
+                if close == 'escape':
+                    self.page.keys(Keys.ESCAPE)
+                else:
+                    self.page.click('ErrorOK')
+                state = self.page.state()
+                self.assertFalse(state['error'])
+                self.assertEqual(state['focus'], 'ValueOut')
+                self.assertEqual(state['ScaleOut'], '?')
+
+    def test_the_box_has_one_button_ok(self):
+        buttons = self.page.driver.execute_script(
+            'return [...document.querySelectorAll("#ErrorDialog button")].map((b) => b.textContent)')
+        self.assertEqual(buttons, ['OK'])
+
+    def test_clear_sets_both_values_to_0_and_leaves_the_rest(self):
+        # The engine's case "in against mm".
+        self.page.fill({'ScaleIn': '1/48', 'ScaleOut': '?', 'UnitsIn': 'in', 'UnitsOut': 'mm',
+                        'ValueIn': '1', 'ValueOut': '10'})
+        self.page.click('Run')
+        found = self.page.state()
+        self.assertEqual(found['ScaleOut'], '1/121')
+        self.page.click('Clear')
+        state = self.page.state()
+        self.assertEqual(state, dict(found, ValueIn='0', ValueOut='0', focus='Clear'))
+
+    def test_help_opens_once_with_its_texts_and_closes(self):
+        self.page.click('Help')
+        state = self.page.state()
+        self.assertTrue(state['help'])
+        self.assertEqual(state['focus'], 'Close')
+        self.assertEqual(self.page.element('HelpForm').accessible_name, 'Tavrel Help')
+        self.assertEqual([tuple(text) for text in self.page.driver.execute_script(HelpTexts)], Help)
+        self.page.click('Help')
+        self.assertEqual(self.page.driver.execute_script(
+            'return document.querySelectorAll("dialog[open]").length'), 1)
+        self.page.click('Close')
+        self.assertFalse(self.page.state()['help'])
+        self.assertFalse(self.page.element('HelpForm').is_displayed())
+        self.page.click('Help')
+        self.assertTrue(self.page.state()['help'])
+
+    def test_enter_or_escape_in_help_closes_it(self):
+        for key in (Keys.ENTER, Keys.ESCAPE):
+            with self.subTest(repr(key)):
+                self.page.click('Help')
+                self.assertEqual(self.page.state()['focus'], 'Close')
+                self.page.keys(key)
+                self.assertFalse(self.page.state()['help'])
+
+    def test_the_window_stays_usable_beside_help(self):
+        self.page.click('Help')
+        self.page.fill(Converting)
+        self.page.click('Run')
+        state = self.page.state()
+        self.assertEqual((state['help'], state['ValueOut']), (True, '20.0'))
+
+
+if __name__ == '__main__':
+    unittest.main()

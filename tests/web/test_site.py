@@ -1,0 +1,168 @@
+"""What the site is made of and what the page does beyond its window: its
+own files only, no inline script or style, no console error, no request to
+another origin, no cookie or storage but the service worker's cache, fonts
+subset to the page, a manifest that makes it installable."""
+
+import html.parser
+import json
+import struct
+import unittest
+import urllib.request
+
+from fontTools.ttLib import TTFont
+
+import browser
+import page
+import site_server
+
+Policy = "script-src 'self' 'wasm-unsafe-eval'"
+
+
+class InlineCode(html.parser.HTMLParser):
+    """Finds script and style written into the page rather than loaded."""
+
+    def __init__(self):
+        super().__init__()
+        self.found = []
+        self.in_script = False
+
+    def handle_starttag(self, tag, attrs):
+        attributes = dict(attrs)
+        if tag == 'style':
+            self.found.append('<style>')
+        if tag == 'script':
+            self.in_script = True
+            if 'src' not in attributes:
+                self.found.append('<script> without src')
+        for name in attributes:
+            if name == 'style' or name.startswith('on'):
+                self.found.append(f'{name}= on <{tag}>')
+
+    def handle_endtag(self, tag):
+        if tag == 'script':
+            self.in_script = False
+
+    def handle_data(self, data):
+        if self.in_script and data.strip():
+            self.found.append('script text')
+
+
+def fetch(url):
+    with urllib.request.urlopen(url, timeout=10) as response:
+        return response.headers, response.read()
+
+
+def png_size(data):
+    assert data[:8] == b'\x89PNG\r\n\x1a\n'
+    return struct.unpack('>II', data[16:24])
+
+
+class SiteTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = site_server.shared()
+        cls.page = page.Page(cls.server.url)
+
+    def test_no_console_error_and_no_request_to_another_origin(self):
+        driver = self.page.driver
+        browser.console_errors(driver)
+        browser.requested_urls(driver)
+        self.page.open()
+        self.page.fill({'ScaleIn': '1/48', 'ScaleOut': '1/24', 'UnitsIn': 'ft/in', 'UnitsOut': 'cm',
+                        'ValueIn': 'abc', 'ValueOut': '0'}, then_click='Run')
+        self.page.click('ErrorOK')
+        self.page.click('Help')
+        self.page.click('Close')
+        driver.execute_script('return navigator.serviceWorker.ready')
+        self.assertEqual(browser.console_errors(driver), [])
+        urls = browser.requested_urls(driver)
+        self.assertIn(self.server.origin + '/tavrel.wasm', urls)
+        self.assertEqual([url for url in urls if not url.startswith(self.server.origin + '/')], [])
+        resources = driver.execute_script("return performance.getEntriesByType('resource').map((r) => r.name)")
+        self.assertEqual([url for url in resources if not url.startswith(self.server.origin + '/')], [])
+
+    def test_only_the_sites_own_files_may_run(self):
+        headers, body = fetch(self.server.url)
+        self.assertIn(Policy, headers['Content-Security-Policy'])
+        text = body.decode('utf-8')
+        self.assertIn(f'content="default-src \'self\'; {Policy};', text)
+        inline = InlineCode()
+        inline.feed(text)
+        self.assertEqual(inline.found, [])
+
+    def test_served_with_the_types_browsers_need(self):
+        for file, wanted in [('tavrel.wasm', 'application/wasm'),
+                             ('tavrel.webmanifest', 'application/manifest+json'),
+                             ('main.js', 'text/javascript; charset=utf-8'),
+                             ('fonts/tavrel-sans-regular.woff2', 'font/woff2')]:
+            with self.subTest(file):
+                self.assertEqual(fetch(self.server.url + file)[0]['Content-Type'], wanted)
+
+    def test_no_cookie_or_storage_but_the_service_workers_cache(self):
+        driver = self.page.driver
+        self.page.open()
+        self.page.click('Run')
+        driver.set_script_timeout(20)
+        stored = driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            navigator.serviceWorker.ready.then(async () => done({
+              cookie: document.cookie, local: localStorage.length, session: sessionStorage.length,
+              databases: (await indexedDB.databases()).length, caches: await caches.keys() }));""")
+        self.assertEqual(driver.get_cookies(), [])
+        self.assertEqual((stored['cookie'], stored['local'], stored['session'], stored['databases']), ('', 0, 0, 0))
+        self.assertEqual(len(stored['caches']), 1)
+        self.assertTrue(stored['caches'][0].startswith('tavrel-'))
+
+    def test_installable_with_icons_at_192_and_512(self):
+        _, body = fetch(self.server.url + 'tavrel.webmanifest')
+        manifest = json.loads(body)
+        self.assertEqual((manifest['name'], manifest['display']), ('Tavrel', 'standalone'))
+        sizes = {}
+        for icon in manifest['icons']:
+            if icon['type'] == 'image/png':
+                sizes[icon['sizes']] = png_size(fetch(self.server.url + icon['src'])[1])
+        self.assertEqual(sizes, {'192x192': (192, 192), '512x512': (512, 512)})
+
+    def test_fonts_are_subsets_of_liberation_sans_as_woff2(self):
+        faces = {}
+        for face in ('regular', 'bold'):
+            path = site_server.Site / 'fonts' / f'tavrel-sans-{face}.woff2'
+            font = TTFont(str(path))
+            self.assertEqual(font.flavor, 'woff2')
+            self.assertIn('Liberation Sans', font['name'].getDebugName(1))
+            faces[face] = set(map(chr, font.getBestCmap()))
+        # Every caption and title in bold; the full original has thousands.
+        for text in ('Scale to Convert From', 'Scale to Convert To', 'Value to Convert From : Units',
+                     ' Result    :  Units', 'Tavrel Help', 'Error',
+                     'Mode 1: Converting a dimension from one Scale to another',
+                     'Mode B: Obtaining an unknown scale from two known dimensions.'):
+            self.assertLessEqual(set(text), faces['bold'], text)
+        self.assertLess(len(faces['bold']), 60)
+        # What can be typed, shown or written in the controls: printable ASCII.
+        self.assertEqual(faces['regular'], set(map(chr, range(0x20, 0x7f))))
+
+
+    def test_the_engine_is_webassembly_that_asks_for_no_more_than_wasi(self):
+        self.page.open()
+        self.page.driver.set_script_timeout(20)
+        module = self.page.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            WebAssembly.compileStreaming(fetch('tavrel.wasm')).then((module) => done({
+              imports: WebAssembly.Module.imports(module).map((i) => i.module),
+              exports: WebAssembly.Module.exports(module).map((e) => e.name) }));""")
+        self.assertEqual(set(module['imports']) - {'wasi_snapshot_preview1'}, set())
+        self.assertLessEqual({'memory', '_initialize', 'tavrel_entry', 'tavrel_calculate', 'tavrel_item'},
+                             set(module['exports']))
+
+    def test_lists_and_messages_are_the_engines_not_the_pages(self):
+        # The page learns them from the engine; none is written into it.
+        for path in site_server.Site.iterdir():
+            if path.suffix in ('.html', '.js', '.css'):
+                text = path.read_text(encoding='utf-8')
+                for engine_text in ('1/144', '1/1200', '"ft/in"', "'ft/in'", 'Invalid Scale', 'Zero is'):
+                    with self.subTest(f'{engine_text} in {path.name}'):
+                        self.assertNotIn(engine_text, text)
+
+
+if __name__ == '__main__':
+    unittest.main()

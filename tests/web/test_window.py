@@ -1,0 +1,166 @@
+"""The main window as it opens on a desktop screen: its texts, lists,
+captions, accessible names, designed geometry and tab order."""
+
+import unittest
+
+import page
+import site_server
+
+Scales = ['1/144', '1/96', '1/76', '1/72', '1/48', '1/32', '1/24', '1/12', '1/9',
+          '1/8', '1/1', '1/1200', '1/720', '1/700', '1/600', '1/500', '1/350']
+Units = ['mm', 'cm', 'm', 'in', 'ft/in']
+
+# Left, top, width and height in twips, within F4N.
+Designed = {
+    'ScaleInLabel': (1440, 600, 2295, 255),
+    'ScaleOutLabel': (4680, 600, 2175, 255),
+    'ScaleIn': (2040, 960, 975, 315),
+    'ScaleOut': (5160, 960, 975, 315),
+    'ValueInLabel': (1320, 1440, 2895, 255),
+    'ValueOutLabel': (4920, 1440, 1815, 375),
+    'ValueIn': (1680, 1800, 1095, 315),
+    'UnitsIn': (2760, 1800, 735, 315),
+    'ValueOut': (4800, 1800, 1095, 315),
+    'UnitsOut': (5880, 1800, 735, 315),
+    'Help': (1560, 5280, 1215, 375),
+    'Clear': (3720, 5280, 1215, 375),
+    'Run': (5880, 5280, 1215, 375),
+}
+
+Captions = {
+    'ScaleInLabel': 'Scale to Convert From',
+    'ScaleOutLabel': 'Scale to Convert To',
+    'ValueInLabel': 'Value to Convert From : Units',
+    'ValueOutLabel': ' Result    :  Units',
+    'Help': 'Help',
+    'Clear': 'Clear',
+    'Run': 'Calculate',
+}
+
+AccessibleNames = {
+    'ScaleIn': 'Scale to Convert From',
+    'ScaleOut': 'Scale to Convert To',
+    'ValueIn': 'Value to Convert From',
+    'UnitsIn': 'Units to Convert From',
+    'ValueOut': 'Result',
+    'UnitsOut': 'Result Units',
+    'Help': 'Help',
+    'Clear': 'Clear',
+    'Run': 'Calculate',
+}
+
+TabOrder = ['ValueIn', 'Help', 'Run', 'ScaleOut', 'ScaleIn', 'ValueOut', 'Clear', 'UnitsIn', 'UnitsOut']
+
+# Each element's box relative to F4N's, and the window's against the page.
+_Boxes = """
+const inner = document.getElementById('F4N').getBoundingClientRect();
+const boxes = {};
+for (const id of arguments[0]) {
+  const box = document.getElementById(id).getBoundingClientRect();
+  boxes[id] = [box.left - inner.left, box.top - inner.top, box.width, box.height];
+}
+const client = document.querySelector('#Converter .client').getBoundingClientRect();
+return { boxes, client: [client.width, client.height], centre: [client.left + client.width / 2, client.top + client.height / 2],
+         page: [document.documentElement.clientWidth, document.documentElement.clientHeight],
+         photo: [inner.width, inner.height] };
+"""
+
+
+class WindowTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.page = page.Page(site_server.shared().url)
+        cls.page.driver.set_window_size(1280, 900)
+        cls.page.open()
+
+    def setUp(self):
+        self.page.open()
+
+    def test_opens_with_the_designed_texts(self):
+        state = self.page.state()
+        self.assertEqual({id: state[id] for id in page.Entries},
+                         {'ScaleIn': '1/1', 'ScaleOut': '1/1', 'UnitsIn': 'mm', 'UnitsOut': 'mm',
+                          'ValueIn': '0', 'ValueOut': '0'})
+        self.assertEqual(self.page.driver.title, 'Tavrel')
+
+    def test_calculate_right_after_start_shows_0_0(self):
+        self.page.click('Run')
+        state = self.page.state()
+        self.assertFalse(state['error'])
+        self.assertEqual(state['ValueOut'], '0.0')
+
+    def test_lists_offer_their_items_in_order(self):
+        self.assertEqual(self.page.items('ScaleIn'), Scales)
+        self.assertEqual(self.page.items('ScaleOut'), Scales + ['?'])
+        self.assertEqual(self.page.items('UnitsIn'), Units)
+        self.assertEqual(self.page.items('UnitsOut'), Units)
+
+    def test_scale_lists_take_typed_text_and_unit_lists_only_their_items(self):
+        self.assertEqual(self.page.element('ScaleIn').tag_name, 'input')
+        self.assertEqual(self.page.element('UnitsIn').tag_name, 'select')
+        self.page.type_into('ScaleIn', '1/35')
+        self.page.element('UnitsIn').click()
+        self.page.keys('x')
+        state = self.page.state()
+        self.assertEqual(state['ScaleIn'], '1/35')
+        self.assertIn(state['UnitsIn'], Units)
+
+    def test_picking_the_find_scale_item_changes_nothing_until_calculate(self):
+        self.page.type_into('ScaleOut', '?')
+        state = self.page.state()
+        self.assertEqual((state['ValueOut'], state['ScaleIn'], state['error']), ('0', '1/1', False))
+
+    def test_captions_are_the_designed_texts(self):
+        for id, caption in Captions.items():
+            with self.subTest(id):
+                self.assertEqual(self.page.driver.execute_script(
+                    'return document.getElementById(arguments[0]).textContent', id), caption)
+
+    def test_controls_have_the_desktop_accessible_names(self):
+        for id, name in AccessibleNames.items():
+            with self.subTest(id):
+                self.assertEqual(self.page.element(id).accessible_name, name)
+        self.assertEqual(self.page.driver.find_element('css selector', '#F4N img').accessible_name,
+                         'Photograph of a jet aircraft on an apron')
+
+    def test_controls_lie_where_designed_at_15_twips_a_pixel(self):
+        layout = self.page.driver.execute_script(_Boxes, list(Designed))
+        for id, twips in Designed.items():
+            with self.subTest(id):
+                expected = [value / 15 for value in twips]
+                for actual, wanted in zip(layout['boxes'][id], expected):
+                    self.assertAlmostEqual(actual, wanted, delta=0.5)
+        self.assertEqual(layout['client'], [559, 401])
+        self.assertEqual(layout['photo'], [561, 425])
+
+    def test_the_window_is_centred(self):
+        layout = self.page.driver.execute_script(_Boxes, [])
+        x, y = layout['centre']
+        page_width, page_height = layout['page']
+        self.assertAlmostEqual(x, page_width / 2, delta=1)
+        self.assertAlmostEqual(y, page_height / 2, delta=1)
+
+    def test_tab_moves_through_the_designed_order(self):
+        self.page.click('ValueIn')
+        seen = [self.page.state()['focus']]
+        for _ in TabOrder[1:]:
+            self.page.keys('\t')
+            seen.append(self.page.state()['focus'])
+        self.assertEqual(seen, TabOrder)
+
+    def test_the_photograph_is_drawn_at_its_density(self):
+        driver = self.page.driver
+        photo = 'return document.querySelector("#F4N img").currentSrc'
+        self.assertTrue(driver.execute_script(photo).endswith('/photo/apron-jet.jpg'))
+        driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                               {'width': 1280, 'height': 900, 'deviceScaleFactor': 2, 'mobile': False})
+        try:
+            self.page.open()
+            self.assertTrue(driver.execute_script(photo).endswith('/photo/apron-jet@2x.jpg'))
+            self.assertTrue(driver.execute_script('return document.querySelector("#F4N img").complete'))
+        finally:
+            driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+
+
+if __name__ == '__main__':
+    unittest.main()

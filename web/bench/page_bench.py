@@ -1,0 +1,227 @@
+#!/usr/bin/python3
+"""Measures the web edition in Debian's headless Chromium and prints one
+table (scripts/bench):
+
+    page_bench.py build-web/site [--rounds 7]
+
+- Page weight: every file the browser asked for from a first visit until
+  the page is ready to calculate and its service worker has stored the
+  site, the photograph aside, as gzip -9 would send it (a file that gzip
+  does not shrink counts as it is); the server's log tells which files
+  were sent whole.
+- Ready: performance.mark('tavrel-ready') against the load event of a page
+  with the same photograph and one button (minimal.html), both loaded
+  cold in the same browser, the order swapped each round; the median of
+  the rounds' ratios.
+- Calculate: the page's engine module, six texts in and the outcome out,
+  timed over batches of calls; the median of the batches.
+"""
+
+import argparse
+import gzip
+import pathlib
+import re
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.support.ui import WebDriverWait
+
+Here = pathlib.Path(__file__).resolve().parent
+Root = Here.parent.parent
+sys.path.insert(0, str(Root / 'tests' / 'web'))
+
+from browser import Flags  # noqa: E402  the tests' Chromium, started the same way
+
+# Cases of both modes and a failure, each from the engine's tables.
+Cases = {
+    'convert 1/48 to 1/24': {'ScaleIn': '1/48', 'ScaleOut': '1/24', 'UnitsIn': 'mm', 'UnitsOut': 'mm',
+                             'ValueIn': '10', 'ValueOut': '0'},
+    'convert ft/in to mm': {'ScaleIn': '1/1', 'ScaleOut': '1/1', 'UnitsIn': 'ft/in', 'UnitsOut': 'mm',
+                            'ValueIn': '5/6', 'ValueOut': '0'},
+    'find a scale': {'ScaleIn': '1/48', 'ScaleOut': '?', 'UnitsIn': 'mm', 'UnitsOut': 'mm',
+                     'ValueIn': '12', 'ValueOut': '7'},
+    'invalid value': {'ScaleIn': '1/48', 'ScaleOut': '1/24', 'UnitsIn': 'mm', 'UnitsOut': 'mm',
+                      'ValueIn': 'abc', 'ValueOut': '0'},
+}
+
+_TimeCalculate = """
+const [entries, calls, batches] = arguments;
+const done = arguments[arguments.length - 1];
+import('./engine.js').then(async ({ loadEngine }) => {
+  const engine = await loadEngine(new URL('tavrel.wasm', location.href));
+  for (let i = 0; i < 1000; ++i) engine.calculate(entries);
+  const perCall = [];
+  for (let batch = 0; batch < batches; ++batch) {
+    const start = performance.now();
+    for (let i = 0; i < calls; ++i) engine.calculate(entries);
+    perCall.push((performance.now() - start) * 1000 / calls);
+  }
+  done({ perCall, outcome: engine.calculate(entries) });
+});
+"""
+
+
+class Server:
+    def __init__(self, site, log=None):
+        self.process = subprocess.Popen(
+            [sys.executable, str(Root / 'web' / 'serve.py'), str(site), '--port', '0'],
+            stdout=subprocess.PIPE, stderr=log or subprocess.DEVNULL, text=True)
+        self.port = int(self.process.stdout.readline().split()[-1])
+        self.url = f'http://localhost:{self.port}/'
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+
+
+class Browser:
+    def __init__(self):
+        self.profile = tempfile.mkdtemp(prefix='tavrel-bench-')
+        options = webdriver.ChromeOptions()
+        options.binary_location = '/usr/bin/chromium'
+        for flag in Flags + [f'--user-data-dir={self.profile}']:
+            options.add_argument(flag)
+        self.driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+        self.driver.set_script_timeout(120)
+
+    def quit(self):
+        self.driver.quit()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+    def wait(self, script):
+        WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(script))
+
+
+def compressed(path):
+    data = path.read_bytes()
+    return min(len(data), len(gzip.compress(data, 9, mtime=0)))
+
+
+def page_weight(site):
+    with tempfile.TemporaryFile('w+') as log:
+        server = Server(site, log)
+        browser = Browser()
+        try:
+            browser.driver.get(server.url)
+            browser.wait("return performance.getEntriesByName('tavrel-ready').length > 0")
+            browser.driver.execute_async_script(
+                'const done = arguments[arguments.length - 1]; navigator.serviceWorker.ready.then(() => done(true));')
+        finally:
+            browser.quit()
+            server.stop()
+        log.seek(0)
+        sent = re.findall(r'"GET (\S+) HTTP/[\d.]+" 200 ', log.read())
+    files = {}
+    for path in sent:
+        file = path.split('?')[0].lstrip('/') or 'index.html'
+        files[file] = files.get(file, 0) + compressed(site / file)
+    weight = sum(size for file, size in files.items() if not file.startswith('photo/'))
+    return weight, files
+
+
+def ready_ratio(site, rounds):
+    with tempfile.TemporaryDirectory() as minimal_site:
+        minimal = pathlib.Path(minimal_site)
+        shutil.copytree(site / 'photo', minimal / 'photo')
+        shutil.copyfile(Here / 'minimal.html', minimal / 'index.html')
+        # Each page from a server, and so an origin, of its own.
+        tavrel_server, minimal_server = Server(site), Server(minimal)
+        browser = Browser()
+        driver = browser.driver
+        driver.execute_cdp_cmd('Network.enable', {})
+        driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
+        results = []
+        try:
+            def tavrel():
+                # A first visit every time: no service worker yet.
+                driver.execute_cdp_cmd('Storage.clearDataForOrigin',
+                                       {'origin': tavrel_server.url.rstrip('/'), 'storageTypes': 'all'})
+                driver.get(tavrel_server.url)
+                browser.wait("return performance.getEntriesByName('tavrel-ready').length > 0")
+                return driver.execute_script("return performance.getEntriesByName('tavrel-ready')[0].startTime")
+
+            def plain():
+                driver.get(minimal_server.url)
+                browser.wait("return performance.getEntriesByType('navigation')[0].loadEventEnd > 0")
+                return driver.execute_script("return performance.getEntriesByType('navigation')[0].loadEventEnd")
+
+            tavrel(), plain()  # warm up the browser itself
+            for round in range(rounds):
+                if round % 2:
+                    minimal_ms = plain()
+                    tavrel_ms = tavrel()
+                else:
+                    tavrel_ms = tavrel()
+                    minimal_ms = plain()
+                results.append((tavrel_ms, minimal_ms))
+        finally:
+            browser.quit()
+            tavrel_server.stop()
+            minimal_server.stop()
+    return (statistics.median(t for t, _ in results), statistics.median(m for _, m in results),
+            statistics.median(t / m for t, m in results))
+
+
+def calculate_times(site):
+    server = Server(site)
+    browser = Browser()
+    try:
+        browser.driver.get(server.url)
+        browser.wait("return performance.getEntriesByName('tavrel-ready').length > 0")
+        times = {}
+        for name, entries in Cases.items():
+            result = browser.driver.execute_async_script(_TimeCalculate, entries, 20000, 21)
+            times[name] = (statistics.median(result['perCall']), result['outcome'])
+        return times
+    finally:
+        browser.quit()
+        server.stop()
+
+
+def main():
+    parser = argparse.ArgumentParser(description='Measures the web edition in headless Chromium.')
+    parser.add_argument('site', type=pathlib.Path)
+    parser.add_argument('--rounds', type=int, default=7)
+    arguments = parser.parse_args()
+    site = arguments.site.resolve()
+
+    print('Weighing the page...', file=sys.stderr)
+    weight, files = page_weight(site)
+    print('Timing ready against a minimal page...', file=sys.stderr)
+    tavrel_ms, minimal_ms, ratio = ready_ratio(site, arguments.rounds)
+    print('Timing Calculate in the page...', file=sys.stderr)
+    times = calculate_times(site)
+    wasm = site / 'tavrel.wasm'
+
+    row = '  {:<36}{:>10}{:>12}{:>10}{:>12}  {}'
+    print()
+    print(row.format('', 'Tavrel', 'minimal', 'ratio', 'goal', '').rstrip())
+    print(row.format('ready to calculate', f'{tavrel_ms:.1f} ms', f'{minimal_ms:.1f} ms', f'{ratio:.2f} x',
+                     '<= 1.20 x', 'met' if ratio <= 1.2 else 'MISSED'))
+    print(row.format('page weight, photo aside', f'{weight / 1024:.1f} KiB', '', '', '<= 150 KB',
+                     'met' if weight <= 150_000 else 'MISSED'))
+    print(row.format('  engine (tavrel.wasm)', f'{compressed(wasm) / 1024:.1f} KiB', '', '', '',
+                     f'{wasm.stat().st_size / 1024:.1f} KiB raw'))
+    for file, size in sorted(files.items(), key=lambda item: -item[1]):
+        if file != 'tavrel.wasm' and not file.startswith('photo/'):
+            print(row.format(f'  {file}', f'{size / 1024:.1f} KiB', '', '', '', ''))
+    print()
+    calc = '  {:<36}{:>10}{:>12}  {}'
+    print(calc.format('Calculate in the page', 'median', 'goal', '').rstrip())
+    for name, (microseconds, outcome) in times.items():
+        print(calc.format(name, f'{microseconds:.2f} us', '< 10 us', 'met' if microseconds < 10 else 'MISSED')
+              + f'  {outcome}')
+    print()
+    print(f'Page weight: gzip -9 of each file sent whole (HTTP 200) from a first visit until the page is')
+    print(f'ready and its service worker has stored the site. Ready: medians of {arguments.rounds} cold loads')
+    print('of each (no HTTP cache, no service worker), order swapped each round; the ratio the median of')
+    print("the rounds' ratios. Calculate: median of 21 batches of 20000 calls of the page's engine module.")
+
+
+if __name__ == '__main__':
+    main()

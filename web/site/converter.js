@@ -1,0 +1,78 @@
+// The main window's handlers: Form_Load, Run_Click (Calculate, also on
+// Enter in any entry control), Clear_Click and Help_Click. The window
+// reads its six texts, lets the engine compute, and applies the one
+// outcome; it computes nothing itself.
+
+import { ErrorBox, HelpWindow } from './dialogs.js';
+
+const EntryNames = ['ScaleIn', 'ScaleOut', 'UnitsIn', 'UnitsOut', 'ValueIn', 'ValueOut'];
+
+export class Converter {
+  #document;
+  #engine;
+  #controls = {};
+  #errorBox;
+  #helpWindow = null;
+
+  constructor(document, engine) {
+    this.#document = document;
+    this.#engine = engine;
+    for (const name of EntryNames) {
+      this.#controls[name] = document.getElementById(name);
+    }
+    this.#errorBox = new ErrorBox(document);
+    document.getElementById('Run').addEventListener('click', () => this.runClick());
+    document.getElementById('Clear').addEventListener('click', () => this.clearClick());
+    document.getElementById('Help').addEventListener('click', () => this.helpClick());
+    // Run is the default button: Enter in a field or a list calculates. A
+    // button with the focus takes its own Enter.
+    document.getElementById('F4N').addEventListener('keydown', (event) => {
+      if (event.key === 'Enter' && !event.isComposing && !event.altKey && !event.ctrlKey &&
+          !event.metaKey && !event.shiftKey && EntryNames.includes(event.target.id)) {
+        // Also keeps the key from reaching the box that a failed run
+        // opens, whose OK would take it.
+        event.preventDefault();
+        this.runClick();
+      }
+    });
+  }
+
+  formLoad() {
+    const { scales, findScale, units, startUnit } = this.#engine.lists;
+    const append = (list, items) => {
+      for (const item of items) {
+        list.append(new Option(item, item));
+      }
+    };
+    append(this.#controls.ScaleIn.list, scales);
+    append(this.#controls.ScaleOut.list, [...scales, ...findScale]);
+    for (const unitList of [this.#controls.UnitsIn, this.#controls.UnitsOut]) {
+      append(unitList, units);
+      unitList.value = startUnit[0];
+    }
+  }
+
+  runClick() {
+    const entries = {};
+    for (const name of EntryNames) {
+      // A unit list with no item selected gives the empty text.
+      entries[name] = this.#controls[name].value;
+    }
+    const outcome = this.#engine.calculate(entries);
+    if (outcome.writes !== undefined) {
+      this.#controls[outcome.writes].value = outcome.text;
+    } else {
+      this.#errorBox.show(outcome.fails, this.#controls[outcome.focus]);
+    }
+  }
+
+  clearClick() {
+    this.#controls.ValueIn.value = '0';
+    this.#controls.ValueOut.value = '0';
+  }
+
+  helpClick() {
+    this.#helpWindow ??= new HelpWindow(this.#document);
+    this.#helpWindow.show();
+  }
+}

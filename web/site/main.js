@@ -1,0 +1,26 @@
+// Starts the page: the engine, then the window's Form_Load. The moment the
+// window can calculate is marked 'tavrel-ready' for tests and benchmarks.
+//
+// Loaded async, this runs as soon as it and engine.js arrive: the engine's
+// module compiles while the window's modules load and the page is laid out.
+
+import { compileEngine, startEngine } from './engine.js';
+
+const compiling = compileEngine(new URL('tavrel.wasm', import.meta.url));
+const { Converter } = await import('./converter.js');
+if (document.readyState === 'loading') {
+  await new Promise((parsed) => document.addEventListener('DOMContentLoaded', parsed, { once: true }));
+}
+new Converter(document, await startEngine(await compiling)).formLoad();
+performance.mark('tavrel-ready');
+
+// Once the page is up, the service worker keeps the site for the next
+// visit, with or without a network.
+if ('serviceWorker' in navigator) {
+  const register = () => navigator.serviceWorker.register('sw.js');
+  if (document.readyState === 'complete') {
+    register();
+  } else {
+    window.addEventListener('load', register, { once: true });
+  }
+}
