@@ -86,12 +86,12 @@ private slots:
     }
 
     void theFoundScaleConvertsOnTheNextRun() {
-        Entries entries{.scaleIn = "1/48",
-                        .scaleOut = "?",
-                        .unitsIn = "mm",
-                        .unitsOut = "mm",
-                        .valueIn = "100",
-                        .valueOut = "50"};
+        NamedEntries entries{.scaleIn = "1/48",
+                             .scaleOut = "?",
+                             .unitsIn = "mm",
+                             .unitsOut = "mm",
+                             .valueIn = "100",
+                             .valueOut = "50"};
         const Outcome found = calculate(entries);
         QCOMPARE(found, writes(Control::ScaleOut, "1/96"));
         entries.scaleOut = std::get<Write>(found).text;

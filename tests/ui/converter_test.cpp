@@ -2,6 +2,8 @@
 #include "ui/help_form.hpp"
 #include "window_test_support.hpp"
 
+#include "engine/controls.hpp"
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
@@ -191,7 +193,8 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
-        for (const char* name : {"ScaleIn", "ScaleOut", "ValueIn", "UnitsIn", "ValueOut", "UnitsOut"}) {
+        for (const tavrel::EntryControl& entry : tavrel::EntryControls) {
+            const char* const name = entry.name.data();
             QTest::newRow(name) << name << int(Qt::Key_Return) << int(Qt::NoModifier);
         }
         QTest::newRow("keypad Enter in ScaleOut") << "ScaleOut" << int(Qt::Key_Enter) << int(Qt::KeypadModifier);

@@ -7,6 +7,8 @@
 #include "ui/converter.hpp"
 #include "window_test_support.hpp"
 
+#include "engine/controls.hpp"
+
 #include <QApplication>
 #include <QProcess>
 #include <QTest>
@@ -68,7 +70,8 @@ private slots:
 
     void enterInEveryEntryControlCalculates_data() {
         QTest::addColumn<QString>("control");
-        for (const char* name : {"ScaleIn", "ScaleOut", "ValueIn", "UnitsIn", "ValueOut", "UnitsOut"}) {
+        for (const tavrel::EntryControl& entry : tavrel::EntryControls) {
+            const char* const name = entry.name.data();
             QTest::newRow(name) << name;
         }
     }
