@@ -1,6 +1,7 @@
 #include "fuzz/calculate_invariant.hpp"
 
 #include "engine/messages.hpp"
+#include "engine/scale_entry.hpp"
 #include "engine/units.hpp"
 
 #include <algorithm>
@@ -197,7 +198,7 @@ bool isScaleText(std::string_view text) {
 }
 
 std::string violationOf(const Entries& entries, const Outcome& outcome) {
-    const bool findingScale = entries[Control::ScaleOut] == "?";
+    const bool findingScale = entries[Control::ScaleOut] == scale_entry::FindScale;
     if (const auto* failure = std::get_if<Failure>(&outcome)) {
         return failureViolation(findingScale, *failure);
     }
