@@ -1,10 +1,11 @@
 #include "ui/converter.hpp"
 
-#include "ui/assets.hpp"
 #include "ui/compact_list_style.hpp"
+#include "ui/fonts.hpp"
 #include "ui/help_form.hpp"
 #include "ui/photograph.hpp"
 #include "ui/twips.hpp"
+#include "ui/window_icon.hpp"
 
 #include "engine/calculate.hpp"
 #include "engine/controls.hpp"

@@ -1,7 +1,8 @@
 #include "ui/help_form.hpp"
 
-#include "ui/assets.hpp"
+#include "ui/fonts.hpp"
 #include "ui/twips.hpp"
+#include "ui/window_icon.hpp"
 
 #include <QKeyEvent>
 #include <QLabel>
