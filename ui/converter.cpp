@@ -1,6 +1,5 @@
 #include "ui/converter.hpp"
 
-#include "ui/compact_list_style.hpp"
 #include "ui/fonts.hpp"
 #include "ui/help_form.hpp"
 #include "ui/photograph.hpp"
@@ -162,10 +161,8 @@ void Converter::buildDesign() {
     setWindowTitle(QStringLiteral("Tavrel"));
     resize(twipsSize(8385, 6015));
     // The fields, lists and buttons share the window's own font, which
-    // their designed boxes were measured against, and the lists a narrow
-    // drop-down button.
+    // their designed boxes were measured against.
     setFont(controlFont());
-    CompactListStyle::useForApplication();
 
     photograph_ = new Photograph(this);
     photograph_->setObjectName(QStringLiteral("F4N"));

@@ -55,12 +55,19 @@ QFont font(const QString& family, double pointSize, QFont::Weight weight) {
     return font;
 }
 
+const QString& captionFamily() {
+    static const QString family = familyOf(QStringLiteral("Franklin Gothic Medium"), boldStandIn);
+    return family;
+}
+
 } // namespace
 
-QFont captionFont() {
-    static const QString family = familyOf(QStringLiteral("Franklin Gothic Medium"), boldStandIn);
-    return font(family, 9.75, QFont::Bold);
+void registerFonts() {
+    regularStandIn(); // the fields', lists' and buttons' face
+    captionFamily();
 }
+
+QFont captionFont() { return font(captionFamily(), 9.75, QFont::Bold); }
 
 QFont headingFont() {
     static const QString family = familyOf(QStringLiteral("MS Sans Serif"), boldStandIn);

@@ -6,6 +6,12 @@
 // the bundled Liberation Sans.
 namespace tavrel::ui {
 
+// Reads the system's font families and registers the bundled faces that the
+// main window's fonts stand in with, where the system lacks the designed
+// ones. Run once the application exists and before any widget does: every
+// face registered while widgets exist sends each of them a font change.
+void registerFonts();
+
 // The main window's captions: Franklin Gothic Medium 9.75 pt bold, or a
 // grotesque of similar width where the system lacks it.
 [[nodiscard]] QFont captionFont();
