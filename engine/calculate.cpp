@@ -62,7 +62,7 @@ Outcome convertDimension(const Entries& entries, float sourceRatio) {
     }
     // Only feet and inches have no text for a finite length: one too long
     // to split into whole feet and the inches left over.
-    auto result = length::text(scaled, entries[Control::UnitsOut]);
+    auto result = length::toText(scaled, entries[Control::UnitsOut]);
     if (!result) {
         return outOfRange(Control::ValueIn);
     }
@@ -125,7 +125,7 @@ Outcome findScale(const Entries& entries, float sourceRatio) {
     // No scale anyone could read: 1 over the ratio is beyond a single, or a
     // ratio below -200 makes a denominator between 0 and -0.005, which two
     // decimals show as "." alone.
-    auto scale = scale_entry::text(*found);
+    auto scale = scale_entry::toText(*found);
     if (!scale) {
         return outOfRange(Control::ValueOut);
     }

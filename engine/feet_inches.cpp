@@ -32,7 +32,7 @@ std::optional<double> millimetres(const Entry& entry) noexcept {
     return (*feet * units::InchesPerFoot + *inches) * units::MillimetresPerInch;
 }
 
-std::string text(double millimetres) {
+std::string toText(double millimetres) {
     const double totalInches = millimetres / units::MillimetresPerInch;
     assert(std::fabs(totalInches) < LargestInches);
     const double feet = std::trunc(totalInches / units::InchesPerFoot);

@@ -34,7 +34,7 @@ struct Entry {
 // show as 0. The feet are not carried when the inches round to 12.
 // 1524 -> "5/0", 1676.4 -> "5/6.", 12.7 -> "0/.5", 1828.75 -> "5/12.",
 // -1371.6 -> "-4/-6.", -25.4 -> "0/-1."
-[[nodiscard]] std::string text(double millimetres);
+[[nodiscard]] std::string toText(double millimetres);
 
 // Totals of inches from here on cannot be split into whole feet and the
 // inches left over in a double.

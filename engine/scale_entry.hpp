@@ -34,6 +34,6 @@ struct Scale {
 // (1/ratio is 144.0014), 0.0121527 -> "1/82.29", -2 -> "1/-.5".
 // nullopt when the scale cannot be shown: 1/ratio is beyond a single, or
 // a side shows no digit, as two decimals of a ratio below -200 do ("1/.").
-[[nodiscard]] std::optional<std::string> text(float ratio);
+[[nodiscard]] std::optional<std::string> toText(float ratio);
 
 } // namespace tavrel::scale_entry

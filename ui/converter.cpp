@@ -97,7 +97,9 @@ QPushButton* button(QWidget* parent, const char* name, const char* text, QRect d
     return push;
 }
 
-void describe(QWidget* control, const QString& name) {
+// What a screen reader says for the control: its name, and the same again
+// as its description.
+void setAccessibleTexts(QWidget* control, const QString& name) {
     control->setAccessibleName(name);
     control->setAccessibleDescription(name);
 }
@@ -221,7 +223,7 @@ void Converter::addEntryControl(Control control, QRect designed, const QString& 
     case ControlKind::EditableList: widget = editableList(photograph_, name, designed); break;
     case ControlKind::PickOnlyList: widget = pickOnlyList(photograph_, name, designed); break;
     }
-    describe(widget, accessibleName);
+    setAccessibleTexts(widget, accessibleName);
     entries_.at(indexOf(control)) = widget;
 }
 

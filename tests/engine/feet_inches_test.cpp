@@ -99,7 +99,7 @@ private slots:
     void writesLengths() {
         QFETCH(double, millimetres);
         QFETCH(QString, text);
-        QCOMPARE(QString::fromStdString(feet_inches::text(millimetres)), text);
+        QCOMPARE(QString::fromStdString(feet_inches::toText(millimetres)), text);
     }
 
     void convertsBetweenFeetAndInches_data() {

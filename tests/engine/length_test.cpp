@@ -60,7 +60,7 @@ private slots:
         QFETCH(double, millimetres);
         QFETCH(QString, unit);
         QFETCH(QString, text);
-        const auto written = length::text(millimetres, unit.toStdString());
+        const auto written = length::toText(millimetres, unit.toStdString());
         QCOMPARE(written ? QString::fromStdString(*written) : QStringLiteral("(none)"), text);
     }
 };
