@@ -112,15 +112,18 @@ Outcome findScale(const Entries& entries, float sourceRatio) {
     if (!secondSingle) {
         return outOfRange(Control::ValueOut);
     }
+    // A zero numerator in ScaleIn is refused once both dimensions have
+    // passed their checks: it would make every found ratio zero.
+    if (sourceRatio == 0) {
+        return fails(messages::InvalidScaleFrom, Control::ScaleIn);
+    }
     const std::optional<float> found = toSingle(static_cast<double>(*secondSingle) * *perMillimetre);
     if (!found) {
         return outOfRange(Control::ValueOut);
     }
-    // A found ratio of zero comes from a zero numerator in ScaleIn or from a
-    // second dimension such as 00/0 that is zero only once converted.
+    // A second dimension such as 00/0 is zero only once converted.
     if (*found == 0) {
-        return sourceRatio == 0 ? fails(messages::InvalidScaleFrom, Control::ScaleIn)
-                                : fails(messages::ZeroValueTo, Control::ValueOut);
+        return fails(messages::ZeroValueTo, Control::ValueOut);
     }
     // No scale anyone could read: 1 over the ratio is beyond a single, or a
     // ratio below -200 makes a denominator between 0 and -0.005, which two
@@ -139,6 +142,10 @@ Outcome calculate(const Entries& entries) {
     if (!scaleIn || scaleIn->denominator == 0) {
         return fails(messages::InvalidScaleFrom, Control::ScaleIn);
     }
+    // A zero numerator reads here, and each mode refuses it at its own
+    // step: converting refuses it at once, since a zero ratio has no
+    // inverse; finding a scale only after its checks of both dimensions,
+    // whose messages come first.
     const std::optional<float> sourceRatio = toSingle(scaleIn->numerator / scaleIn->denominator);
     if (!sourceRatio) {
         return outOfRange(Control::ScaleIn);

@@ -36,9 +36,6 @@ Reading read(std::string_view text, std::string_view unit) noexcept {
 
 std::optional<std::string> toText(double millimetres, std::string_view unit) {
     if (unit == units::FeetInches) {
-        if (std::fabs(millimetres / units::MillimetresPerInch) >= feet_inches::LargestInches) {
-            return std::nullopt;
-        }
         return feet_inches::toText(millimetres);
     }
     return numeric::format(millimetres / units::millimetresPer(unit).value_or(1), "0.0#");

@@ -95,11 +95,15 @@ private slots:
         QTest::newRow("304.8 leaves a remainder") << 304.8 << "1/.";
         QTest::newRow("12 x 25.4 is just below a foot") << 12 * 25.4 << "0/12.";
         QTest::newRow("-0.001 rounds to bare point") << -0.001 << "0/.";
+        QTest::newRow("2^53 inches is too long to split") << 0x1p53 * 25.4 << "(none)";
+        QTest::newRow("and so is minus 2^53") << -0x1p53 * 25.4 << "(none)";
+        QTest::newRow("just below 2^53 inches splits") << (0x1p53 - 2) * 25.4 << "750599937895082/5.";
     }
     void writesLengths() {
         QFETCH(double, millimetres);
         QFETCH(QString, text);
-        QCOMPARE(QString::fromStdString(feet_inches::toText(millimetres)), text);
+        const auto written = feet_inches::toText(millimetres);
+        QCOMPARE(written ? QString::fromStdString(*written) : QStringLiteral("(none)"), text);
     }
 
     void convertsBetweenFeetAndInches_data() {
