@@ -14,6 +14,7 @@ struct EngineCase {
     std::string_view result; // the text written, or the message shown
 };
 
+// clang-format off
 inline constexpr std::array<EngineCase, 5> EngineCases{{
     {"list_scale_mm",
      NamedEntries{.scaleIn = "1/48", .scaleOut = "1/24", .unitsIn = "mm", .unitsOut = "mm", .valueIn = "10", .valueOut = "0"},
@@ -31,6 +32,7 @@ inline constexpr std::array<EngineCase, 5> EngineCases{{
      NamedEntries{.scaleIn = "1/48", .scaleOut = "1/24", .unitsIn = "mm", .unitsOut = "mm", .valueIn = "abc", .valueOut = "0"},
      "Invalid Value to Convert From"},
 }};
+// clang-format on
 
 // What the case's run writes or reports; checked once before any timing,
 // so that a benchmark never times a run that went another way.

@@ -85,7 +85,8 @@ Outcome findScale(const Entries& entries, float sourceRatio) {
     if (const auto typed = numeric::toNumber(entries[Control::ValueOut]); typed && *typed == 0) {
         return fails(messages::ZeroValueTo, Control::ValueOut);
     }
-    if (entries[Control::UnitsOut] == units::FeetInches && feet_inches::split(entries[Control::ValueOut]).isZeroOverZero()) {
+    if (entries[Control::UnitsOut] == units::FeetInches &&
+        feet_inches::split(entries[Control::ValueOut]).isZeroOverZero()) {
         return fails(messages::ZeroValueTo, Control::ValueOut);
     }
     const length::Reading second = length::read(entries[Control::ValueOut], entries[Control::UnitsOut]);

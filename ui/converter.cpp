@@ -175,7 +175,8 @@ void Converter::buildDesign() {
     ScaleOutLabel = caption(photograph_, "ScaleOutLabel", "Scale to Convert To", twipsRect(4680, 600, 2175, 255));
     addEntryControl(Control::ScaleIn, twipsRect(2040, 960, 975, 315), QStringLiteral("Scale to Convert From"));
     addEntryControl(Control::ScaleOut, twipsRect(5160, 960, 975, 315), QStringLiteral("Scale to Convert To"));
-    ValueInLabel = caption(photograph_, "ValueInLabel", "Value to Convert From : Units", twipsRect(1320, 1440, 2895, 255));
+    ValueInLabel =
+        caption(photograph_, "ValueInLabel", "Value to Convert From : Units", twipsRect(1320, 1440, 2895, 255));
     ValueOutLabel = caption(photograph_, "ValueOutLabel", " Result    :  Units", twipsRect(4920, 1440, 1815, 375));
     addEntryControl(Control::ValueIn, twipsRect(1680, 1800, 1095, 315), QStringLiteral("Value to Convert From"));
     addEntryControl(Control::UnitsIn, twipsRect(2760, 1800, 735, 315), QStringLiteral("Units to Convert From"));
@@ -196,8 +197,15 @@ void Converter::buildDesign() {
     ValueOutLabel->setBuddy(entry(Control::ValueOut));
 
     // Tab order of the design; the captions and the photograph take no focus.
-    QWidget* const order[] = {entry(Control::ValueIn), Help,  Run, entry(Control::ScaleOut), entry(Control::ScaleIn),
-                              entry(Control::ValueOut), Clear, entry(Control::UnitsIn), entry(Control::UnitsOut)};
+    QWidget* const order[] = {entry(Control::ValueIn),
+                              Help,
+                              Run,
+                              entry(Control::ScaleOut),
+                              entry(Control::ScaleIn),
+                              entry(Control::ValueOut),
+                              Clear,
+                              entry(Control::UnitsIn),
+                              entry(Control::UnitsOut)};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }

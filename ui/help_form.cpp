@@ -104,11 +104,8 @@ void HelpForm::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Escape:
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        Close->click();
-        return;
-    default:
-        QWidget::keyPressEvent(event);
+    case Qt::Key_Enter: Close->click(); return;
+    default: QWidget::keyPressEvent(event);
     }
 }
 

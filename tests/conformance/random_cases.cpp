@@ -10,10 +10,12 @@
 namespace tavrel::conformance {
 namespace {
 
+// clang-format off
 // Texts that are no number here, though some are elsewhere.
 constexpr std::array<std::string_view, 16> OddTexts{
     "",     "abc", ".",   "-",    "+",       "1e3",          "1,5",          " 1",
     "1 ",   "0x1", "inf", "nan",  "1/2/3",   "\xe2\x88\x92" "5", "\xef\xbc\x95", "5\xc2\xa0"};
+// clang-format on
 
 } // namespace
 

@@ -14,6 +14,7 @@ class FeetInchesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // clang-format off
     void readsEntries_data() {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("feet");
@@ -31,6 +32,7 @@ private slots:
         QTest::newRow("written text 5/6.") << "5/6." << "5" << "6." << 1676.4;
         QTest::newRow("written text -4/-6.") << "-4/-6." << "-4" << "-6." << -1371.6;
     }
+    // clang-format on
     void readsEntries() {
         QFETCH(QString, entry);
         QFETCH(QString, feet);
@@ -106,6 +108,7 @@ private slots:
         QCOMPARE(written ? QString::fromStdString(*written) : QStringLiteral("(none)"), text);
     }
 
+    // clang-format off
     void convertsBetweenFeetAndInches_data() {
         addEntryColumns();
         QTest::newRow("5/6")
@@ -125,6 +128,7 @@ private slots:
         QTest::newRow("negative result")
             << "1/1" << "1/1" << "-25.4" << "mm" << "0" << "ft/in" << writes(Control::ValueOut, "0/-1.");
     }
+    // clang-format on
     void convertsBetweenFeetAndInches() {
         QFETCH(Outcome, expected);
         QCOMPARE(calculateRow(), expected);

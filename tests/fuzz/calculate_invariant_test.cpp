@@ -1,9 +1,9 @@
 // The fuzzer's judge must reject what a broken Calculate could do, or the
 // fuzzer could never find anything; and it must accept every text the
 // program writes, or it would stop on sound results.
+#include "engine/messages.hpp"
 #include "fuzz/calculate_invariant.hpp"
 #include "fuzz/control_texts.hpp"
-#include "engine/messages.hpp"
 
 #include <QTest>
 
@@ -90,12 +90,12 @@ private slots:
 
         row("empty text written", "1/24", "mm", writes(Control::ValueOut, ""), false);
         row("two results in one text", "1/24", "mm", writes(Control::ValueOut, "20.020.0"), false);
-        row("message written as a result", "1/24", "mm",
-            writes(Control::ValueOut, std::string(messages::OutOfRange)), false);
+        row("message written as a result", "1/24", "mm", writes(Control::ValueOut, std::string(messages::OutOfRange)),
+            false);
         row("focus on the unit list of the value at fault", "1/24", "mm",
             fails(messages::InvalidValueFrom, Control::UnitsIn), false);
-        row("message with a trailing blank", "1/24", "mm",
-            fails("Invalid Scale to Convert From ", Control::ScaleIn), false);
+        row("message with a trailing blank", "1/24", "mm", fails("Invalid Scale to Convert From ", Control::ScaleIn),
+            false);
         row("two messages in one", "1/24", "mm",
             fails("Invalid Scale to Convert From\nInvalid Scale to Convert To", Control::ScaleIn), false);
         row("unknown message", "1/24", "mm", fails("Something went wrong", Control::ScaleIn), false);
@@ -139,8 +139,8 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("six lines") << QByteArray("1/48\n1/24\n10\ncm\n0\nft/in")
                                    << QStringList{"1/48", "1/24", "10", "cm", "0", "ft/in"};
-        QTest::newRow("missing lines are empty") << QByteArray("1/48\n?")
-                                                 << QStringList{"1/48", "?", "", "mm", "", "mm"};
+        QTest::newRow("missing lines are empty")
+            << QByteArray("1/48\n?") << QStringList{"1/48", "?", "", "mm", "", "mm"};
         QTest::newRow("lines after the sixth are ignored")
             << QByteArray("a\nb\nc\nm\ne\nin\nmore\n") << QStringList{"a", "b", "c", "m", "e", "in"};
         QTest::newRow("units picked by their first byte")

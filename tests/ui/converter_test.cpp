@@ -1,6 +1,6 @@
+#include "keyboard_scenarios.hpp"
 #include "ui/converter.hpp"
 #include "ui/help_form.hpp"
-#include "keyboard_scenarios.hpp"
 #include "window_test_support.hpp"
 
 #include <QAbstractItemView>
@@ -156,6 +156,7 @@ private slots:
         QCOMPARE(current, ValueIn);
     }
 
+    // clang-format off
     void tellsAScreenReaderWhichControlIsWhich_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("accessibleName");
@@ -167,6 +168,7 @@ private slots:
         QTest::newRow("ValueOut") << "ValueOut" << "Result" << "ValueOutLabel";
         QTest::newRow("UnitsOut") << "UnitsOut" << "Result Units" << "";
     }
+    // clang-format on
     void tellsAScreenReaderWhichControlIsWhich() {
         QFETCH(QString, name);
         QFETCH(QString, accessibleName);

@@ -5,8 +5,8 @@
 // scenarios of keyboard_scenarios.hpp, as the offscreen window test does:
 // Enter in each of the six entry controls calculates; Enter on a focused
 // button presses that button; Esc does nothing.
-#include "ui/converter.hpp"
 #include "keyboard_scenarios.hpp"
+#include "ui/converter.hpp"
 #include "window_test_support.hpp"
 
 #include <QApplication>
@@ -23,7 +23,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
 
 using namespace tavrel::test;
 
@@ -104,8 +103,8 @@ public:
         // Xvfb writes the display number it took into the pipe's write end;
         // the read end stays with the test.
         fcntl(pipeFds[0], F_SETFD, FD_CLOEXEC);
-        std::vector<std::string> arguments{"Xvfb",        "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
-                                           "1024x768x24", "-nolisten",  "tcp"};
+        std::vector<std::string> arguments{
+            "Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp"};
         std::vector<char*> argv(arguments.size() + 1, nullptr); // ends with a null
         std::transform(arguments.begin(), arguments.end(), argv.begin(),
                        [](std::string& argument) { return argument.data(); });
