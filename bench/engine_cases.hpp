@@ -14,23 +14,25 @@ struct EngineCase {
     std::string_view result; // the text written, or the message shown
 };
 
+// clang-format off
 inline constexpr std::array<EngineCase, 5> EngineCases{{
     {"list_scale_mm",
-     {.scaleIn = "1/48", .scaleOut = "1/24", .unitsIn = "mm", .unitsOut = "mm", .valueIn = "10", .valueOut = "0"},
+     NamedEntries{.scaleIn = "1/48", .scaleOut = "1/24", .unitsIn = "mm", .unitsOut = "mm", .valueIn = "10", .valueOut = "0"},
      "20.0"},
     {"typed_scale_to_in",
-     {.scaleIn = "1/35", .scaleOut = "1/72", .unitsIn = "mm", .unitsOut = "in", .valueIn = "100", .valueOut = "0"},
+     NamedEntries{.scaleIn = "1/35", .scaleOut = "1/72", .unitsIn = "mm", .unitsOut = "in", .valueIn = "100", .valueOut = "0"},
      "1.91"},
     {"feet_inches_both_ways",
-     {.scaleIn = "1/48", .scaleOut = "1/35", .unitsIn = "ft/in", .unitsOut = "ft/in", .valueIn = "5/6", .valueOut = "0"},
+     NamedEntries{.scaleIn = "1/48", .scaleOut = "1/35", .unitsIn = "ft/in", .unitsOut = "ft/in", .valueIn = "5/6", .valueOut = "0"},
      "7/6.51"},
     {"unknown_scale",
-     {.scaleIn = "1/48", .scaleOut = "?", .unitsIn = "mm", .unitsOut = "mm", .valueIn = "100", .valueOut = "50"},
+     NamedEntries{.scaleIn = "1/48", .scaleOut = "?", .unitsIn = "mm", .unitsOut = "mm", .valueIn = "100", .valueOut = "50"},
      "1/96"},
     {"failure_message",
-     {.scaleIn = "1/48", .scaleOut = "1/24", .unitsIn = "mm", .unitsOut = "mm", .valueIn = "abc", .valueOut = "0"},
+     NamedEntries{.scaleIn = "1/48", .scaleOut = "1/24", .unitsIn = "mm", .unitsOut = "mm", .valueIn = "abc", .valueOut = "0"},
      "Invalid Value to Convert From"},
 }};
+// clang-format on
 
 // What the case's run writes or reports; checked once before any timing,
 // so that a benchmark never times a run that went another way.

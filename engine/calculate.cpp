@@ -30,7 +30,7 @@ Outcome convertDimension(const Entries& entries, float sourceRatio) {
         return outOfRange(Control::ScaleIn);
     }
 
-    const auto scaleOut = scale_entry::read(entries.scaleOut);
+    const auto scaleOut = scale_entry::read(entries[Control::ScaleOut]);
     if (!scaleOut || scaleOut->numerator == 0 || scaleOut->denominator == 0) {
         return fails(messages::InvalidScaleTo, Control::ScaleOut);
     }
@@ -48,7 +48,7 @@ Outcome convertDimension(const Entries& entries, float sourceRatio) {
         return outOfRange(Control::ScaleOut);
     }
 
-    const length::Reading value = length::read(entries.valueIn, entries.unitsIn);
+    const length::Reading value = length::read(entries[Control::ValueIn], entries[Control::UnitsIn]);
     if (value.fault == length::Fault::NotANumber) {
         return fails(messages::InvalidValueFrom, Control::ValueIn);
     }
@@ -62,7 +62,7 @@ Outcome convertDimension(const Entries& entries, float sourceRatio) {
     }
     // Only feet and inches have no text for a finite length: one too long
     // to split into whole feet and the inches left over.
-    auto result = length::text(scaled, entries.unitsOut);
+    auto result = length::toText(scaled, entries[Control::UnitsOut]);
     if (!result) {
         return outOfRange(Control::ValueIn);
     }
@@ -72,7 +72,7 @@ Outcome convertDimension(const Entries& entries, float sourceRatio) {
 // The scale at which ValueOut measures the feature that ValueIn measures at
 // ScaleIn: 100 mm at 1/48 measured as 50 mm is 1/96.
 Outcome findScale(const Entries& entries, float sourceRatio) {
-    const length::Reading first = length::read(entries.valueIn, entries.unitsIn);
+    const length::Reading first = length::read(entries[Control::ValueIn], entries[Control::UnitsIn]);
     if (first.fault == length::Fault::NotANumber) {
         return fails(messages::InvalidValueFrom, Control::ValueIn);
     }
@@ -82,13 +82,14 @@ Outcome findScale(const Entries& entries, float sourceRatio) {
 
     // "0", "0.0" and "000" are zero in every unit; in feet and inches so are
     // "/", "0/", "/0" and "0/0", though "00/0" is zero only once converted.
-    if (const auto typed = numeric::toNumber(entries.valueOut); typed && *typed == 0) {
+    if (const auto typed = numeric::toNumber(entries[Control::ValueOut]); typed && *typed == 0) {
         return fails(messages::ZeroValueTo, Control::ValueOut);
     }
-    if (entries.unitsOut == units::FeetInches && feet_inches::split(entries.valueOut).isZeroOverZero()) {
+    if (entries[Control::UnitsOut] == units::FeetInches &&
+        feet_inches::split(entries[Control::ValueOut]).isZeroOverZero()) {
         return fails(messages::ZeroValueTo, Control::ValueOut);
     }
-    const length::Reading second = length::read(entries.valueOut, entries.unitsOut);
+    const length::Reading second = length::read(entries[Control::ValueOut], entries[Control::UnitsOut]);
     if (second.fault == length::Fault::NotANumber) {
         return fails(messages::InvalidValueTo, Control::ValueOut);
     }
@@ -112,20 +113,23 @@ Outcome findScale(const Entries& entries, float sourceRatio) {
     if (!secondSingle) {
         return outOfRange(Control::ValueOut);
     }
+    // A zero numerator in ScaleIn is refused once both dimensions have
+    // passed their checks: it would make every found ratio zero.
+    if (sourceRatio == 0) {
+        return fails(messages::InvalidScaleFrom, Control::ScaleIn);
+    }
     const std::optional<float> found = toSingle(static_cast<double>(*secondSingle) * *perMillimetre);
     if (!found) {
         return outOfRange(Control::ValueOut);
     }
-    // A found ratio of zero comes from a zero numerator in ScaleIn or from a
-    // second dimension such as 00/0 that is zero only once converted.
+    // A second dimension such as 00/0 is zero only once converted.
     if (*found == 0) {
-        return sourceRatio == 0 ? fails(messages::InvalidScaleFrom, Control::ScaleIn)
-                                : fails(messages::ZeroValueTo, Control::ValueOut);
+        return fails(messages::ZeroValueTo, Control::ValueOut);
     }
     // No scale anyone could read: 1 over the ratio is beyond a single, or a
     // ratio below -200 makes a denominator between 0 and -0.005, which two
     // decimals show as "." alone.
-    auto scale = scale_entry::text(*found);
+    auto scale = scale_entry::toText(*found);
     if (!scale) {
         return outOfRange(Control::ValueOut);
     }
@@ -135,15 +139,19 @@ Outcome findScale(const Entries& entries, float sourceRatio) {
 } // namespace
 
 Outcome calculate(const Entries& entries) {
-    const auto scaleIn = scale_entry::read(entries.scaleIn);
+    const auto scaleIn = scale_entry::read(entries[Control::ScaleIn]);
     if (!scaleIn || scaleIn->denominator == 0) {
         return fails(messages::InvalidScaleFrom, Control::ScaleIn);
     }
+    // A zero numerator reads here, and each mode refuses it at its own
+    // step: converting refuses it at once, since a zero ratio has no
+    // inverse; finding a scale only after its checks of both dimensions,
+    // whose messages come first.
     const std::optional<float> sourceRatio = toSingle(scaleIn->numerator / scaleIn->denominator);
     if (!sourceRatio) {
         return outOfRange(Control::ScaleIn);
     }
-    if (entries.scaleOut == scale_entry::FindScale) {
+    if (entries[Control::ScaleOut] == scale_entry::FindScale) {
         return findScale(entries, *sourceRatio);
     }
     return convertDimension(entries, *sourceRatio);

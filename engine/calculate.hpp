@@ -1,15 +1,17 @@
 #pragma once
 
+#include "engine/controls.hpp"
 #include "engine/outcome.hpp"
 
+#include <array>
 #include <string_view>
 
 namespace tavrel {
 
-// The texts of the main window's six entry controls, UTF-8, as shown. A
-// pick-only unit list gives its selected item, or the empty text while
-// none is selected.
-struct Entries {
+// The six texts spelled out one by one, for a caller that holds them under
+// their names rather than by Control; calculate takes them as they are:
+//   calculate({.scaleIn = "1/48", .scaleOut = "1/24", .unitsIn = "mm", ...})
+struct NamedEntries {
     std::string_view scaleIn;
     std::string_view scaleOut;
     std::string_view unitsIn;
@@ -18,9 +20,36 @@ struct Entries {
     std::string_view valueOut;
 };
 
-// The Calculate command. Converts valueIn, taken at scaleIn in unitsIn, to
-// scaleOut in unitsOut, and writes it into ValueOut; with "?" in scaleOut,
-// takes valueOut as the same feature measured at an unknown scale and
+// The texts of the main window's six entry controls, UTF-8, as shown, each
+// at its control's index. A pick-only unit list gives its selected item,
+// or the empty text while none is selected.
+class Entries {
+public:
+    constexpr Entries() noexcept = default;
+
+    // Converts, so that named texts serve wherever entries are asked for.
+    // NOLINTNEXTLINE(google-explicit-constructor,hicpp-explicit-conversions)
+    constexpr Entries(const NamedEntries& named) noexcept { // cppcheck-suppress noExplicitConstructor
+        (*this)[Control::ScaleIn] = named.scaleIn;
+        (*this)[Control::ScaleOut] = named.scaleOut;
+        (*this)[Control::UnitsIn] = named.unitsIn;
+        (*this)[Control::UnitsOut] = named.unitsOut;
+        (*this)[Control::ValueIn] = named.valueIn;
+        (*this)[Control::ValueOut] = named.valueOut;
+    }
+
+    [[nodiscard]] constexpr std::string_view& operator[](Control control) noexcept { return texts_[indexOf(control)]; }
+    [[nodiscard]] constexpr std::string_view operator[](Control control) const noexcept {
+        return texts_[indexOf(control)];
+    }
+
+private:
+    std::array<std::string_view, ControlCount> texts_{};
+};
+
+// The Calculate command. Converts ValueIn, taken at ScaleIn in UnitsIn, to
+// ScaleOut in UnitsOut, and writes it into ValueOut; with "?" in ScaleOut,
+// takes ValueOut as the same feature measured at an unknown scale and
 // writes that scale into ScaleOut instead. The first check that fails
 // gives the message to show and the control to focus once it is read.
 //
@@ -34,5 +63,8 @@ struct Entries {
 //              .valueIn = "abc", .valueOut = "0"})
 //       == fails(messages::InvalidValueFrom, Control::ValueIn)
 [[nodiscard]] Outcome calculate(const Entries& entries);
+
+// The same, for texts given by name as in the examples above.
+[[nodiscard]] inline Outcome calculate(const NamedEntries& named) { return calculate(Entries(named)); }
 
 } // namespace tavrel

@@ -3,13 +3,16 @@
 #include "engine/numeric_text.hpp"
 #include "engine/units.hpp"
 
-#include <cassert>
 #include <cmath>
 
 namespace tavrel::feet_inches {
 namespace {
 
 std::string_view orZero(std::string_view side) noexcept { return side.empty() ? "0" : side; }
+
+// Totals of inches from here on cannot be split into whole feet and the
+// inches left over in a double.
+constexpr double LargestInches = 0x1p53;
 
 } // namespace
 
@@ -32,9 +35,11 @@ std::optional<double> millimetres(const Entry& entry) noexcept {
     return (*feet * units::InchesPerFoot + *inches) * units::MillimetresPerInch;
 }
 
-std::string text(double millimetres) {
+std::optional<std::string> toText(double millimetres) {
     const double totalInches = millimetres / units::MillimetresPerInch;
-    assert(std::fabs(totalInches) < LargestInches);
+    if (std::fabs(totalInches) >= LargestInches) {
+        return std::nullopt;
+    }
     const double feet = std::trunc(totalInches / units::InchesPerFoot);
     const double inches = totalInches - units::InchesPerFoot * feet;
     return numeric::toText(feet) + "/" + (inches == 0 ? numeric::toText(inches) : numeric::format(inches, "#.##"));

@@ -34,10 +34,8 @@ struct Entry {
 // show as 0. The feet are not carried when the inches round to 12.
 // 1524 -> "5/0", 1676.4 -> "5/6.", 12.7 -> "0/.5", 1828.75 -> "5/12.",
 // -1371.6 -> "-4/-6.", -25.4 -> "0/-1."
-[[nodiscard]] std::string text(double millimetres);
-
-// Totals of inches from here on cannot be split into whole feet and the
-// inches left over in a double.
-inline constexpr double LargestInches = 0x1p53;
+// nullopt for a length of 2^53 inches or more, which a double cannot split
+// into whole feet and the inches left over. The millimetres must be finite.
+[[nodiscard]] std::optional<std::string> toText(double millimetres);
 
 } // namespace tavrel::feet_inches

@@ -34,12 +34,9 @@ Reading read(std::string_view text, std::string_view unit) noexcept {
     return finiteOrOutOfRange(*value * *factor);
 }
 
-std::optional<std::string> text(double millimetres, std::string_view unit) {
+std::optional<std::string> toText(double millimetres, std::string_view unit) {
     if (unit == units::FeetInches) {
-        if (std::fabs(millimetres / units::MillimetresPerInch) >= feet_inches::LargestInches) {
-            return std::nullopt;
-        }
-        return feet_inches::text(millimetres);
+        return feet_inches::toText(millimetres);
     }
     return numeric::format(millimetres / units::millimetresPer(unit).value_or(1), "0.0#");
 }

@@ -33,6 +33,6 @@ struct Reading {
 // "20.0", 1000 mm in "in" -> "39.37"), feet and inches in "ft/in" (1676.4 ->
 // "5/6."). nullopt for a length in "ft/in" too long to split into feet and
 // inches. The millimetres must be finite.
-[[nodiscard]] std::optional<std::string> text(double millimetres, std::string_view unit);
+[[nodiscard]] std::optional<std::string> toText(double millimetres, std::string_view unit);
 
 } // namespace tavrel::length

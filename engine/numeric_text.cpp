@@ -131,8 +131,8 @@ std::optional<double> toNumber(std::string_view text) noexcept {
     // fast_float rounds to nearest like std::from_chars, and unlike it is
     // there for doubles in every standard library (libc++ has none).
     double magnitude = 0.0;
-    const auto read = fast_float::from_chars(text.data(), text.data() + text.size(), magnitude,
-                                             fast_float::chars_format::fixed);
+    const auto read =
+        fast_float::from_chars(text.data(), text.data() + text.size(), magnitude, fast_float::chars_format::fixed);
     if (read.ec == std::errc::result_out_of_range) {
         // Releases that report the range leave the value to us: a non-zero
         // digit before the point means too large, anything else too small.

@@ -1,17 +1,13 @@
 #pragma once
 
+#include "engine/controls.hpp"
+
 #include <string>
 #include <string_view>
 #include <utility>
 #include <variant>
 
 namespace tavrel {
-
-// The six entry controls of the main window, by their own names.
-enum class Control { ScaleIn, ScaleOut, UnitsIn, UnitsOut, ValueIn, ValueOut };
-
-// "ScaleIn" for Control::ScaleIn, and so on.
-[[nodiscard]] std::string_view nameOf(Control control) noexcept;
 
 // A run of the Calculate command ends in one of two ways: it writes one
 // text into one control, or it reports one message and moves the focus to

@@ -23,7 +23,8 @@ std::string tidySide(std::string side) {
     return side;
 }
 
-bool showsADigit(std::string_view side) { return side.find_first_of("123456789") != std::string_view::npos; }
+// Whether the side shows a digit other than 0: "1/." and "1/0" do not.
+bool hasNonZeroDigit(std::string_view side) { return side.find_first_of("123456789") != std::string_view::npos; }
 
 } // namespace
 
@@ -40,7 +41,7 @@ std::optional<Scale> read(std::string_view entry) noexcept {
     return Scale{*numerator, *denominator};
 }
 
-std::optional<std::string> text(float ratio) {
+std::optional<std::string> toText(float ratio) {
     assert(ratio != 0);
     std::string numerator = "1";
     std::string denominator = "1";
@@ -56,7 +57,7 @@ std::optional<std::string> text(float ratio) {
     }
     numerator = tidySide(std::move(numerator));
     denominator = tidySide(std::move(denominator));
-    if (!showsADigit(numerator) || !showsADigit(denominator)) {
+    if (!hasNonZeroDigit(numerator) || !hasNonZeroDigit(denominator)) {
         return std::nullopt;
     }
     return numerator + "/" + denominator;

@@ -13,9 +13,9 @@ inline constexpr std::string_view FindScale = "?";
 
 // The common scales both scale lists offer, in the lists' order; ScaleOut
 // offers FindScale after them.
-inline constexpr std::array<std::string_view, 17> Listed{
-    "1/144", "1/96",  "1/76",  "1/72",  "1/48",  "1/32",  "1/24",  "1/12", "1/9",
-    "1/8",   "1/1",   "1/1200", "1/720", "1/700", "1/600", "1/500", "1/350"};
+inline constexpr std::array<std::string_view, 17> Listed{"1/144", "1/96",  "1/76",  "1/72",  "1/48", "1/32",
+                                                         "1/24",  "1/12",  "1/9",   "1/8",   "1/1",  "1/1200",
+                                                         "1/720", "1/700", "1/600", "1/500", "1/350"};
 
 struct Scale {
     double numerator;
@@ -34,6 +34,6 @@ struct Scale {
 // (1/ratio is 144.0014), 0.0121527 -> "1/82.29", -2 -> "1/-.5".
 // nullopt when the scale cannot be shown: 1/ratio is beyond a single, or
 // a side shows no digit, as two decimals of a ratio below -200 do ("1/.").
-[[nodiscard]] std::optional<std::string> text(float ratio);
+[[nodiscard]] std::optional<std::string> toText(float ratio);
 
 } // namespace tavrel::scale_entry

@@ -4,6 +4,7 @@
 // texts and the outcome. An exception escaping calculate aborts too.
 
 #include "engine/calculate.hpp"
+#include "engine/controls.hpp"
 #include "fuzz/calculate_invariant.hpp"
 #include "fuzz/control_texts.hpp"
 
@@ -35,12 +36,10 @@ std::string printable(std::string_view text) {
 
 [[noreturn]] void reportAndAbort(const tavrel::fuzz::ControlTexts& texts, const tavrel::Outcome& outcome,
                                  const std::string& violation) {
-    using tavrel::Control;
     std::fprintf(stderr, "Calculate broke its rules: %s\n", violation.c_str());
-    for (const Control control : {Control::ScaleIn, Control::ScaleOut, Control::UnitsIn, Control::UnitsOut,
-                                  Control::ValueIn, Control::ValueOut}) {
-        std::fprintf(stderr, "  %-8s \"%s\"\n", std::string(tavrel::nameOf(control)).c_str(),
-                     printable(texts.at(static_cast<std::size_t>(control))).c_str());
+    for (const tavrel::EntryControl& control : tavrel::EntryControls) {
+        std::fprintf(stderr, "  %-8s \"%s\"\n", std::string(control.name).c_str(),
+                     printable(texts.at(tavrel::indexOf(control.control))).c_str());
     }
     std::fprintf(stderr, "  it %s\n", printable(tavrel::describe(outcome)).c_str());
     std::abort();

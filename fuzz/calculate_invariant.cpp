@@ -1,6 +1,7 @@
 #include "fuzz/calculate_invariant.hpp"
 
 #include "engine/messages.hpp"
+#include "engine/scale_entry.hpp"
 #include "engine/units.hpp"
 
 #include <algorithm>
@@ -144,7 +145,7 @@ std::string writeViolation(const Entries& entries, bool findingScale, const Writ
     if (write.control != Control::ValueOut) {
         return "converting a dimension wrote a control other than ValueOut";
     }
-    if (entries.unitsOut == units::FeetInches) {
+    if (entries[Control::UnitsOut] == units::FeetInches) {
         return isFeetInchesText(write.text) ? std::string{} : "result \"" + write.text + "\" is not feet/inches";
     }
     return isDimensionText(write.text) ? std::string{} : "result \"" + write.text + "\" is not a plain 0.0# number";
@@ -197,7 +198,7 @@ bool isScaleText(std::string_view text) {
 }
 
 std::string violationOf(const Entries& entries, const Outcome& outcome) {
-    const bool findingScale = entries.scaleOut == "?";
+    const bool findingScale = entries[Control::ScaleOut] == scale_entry::FindScale;
     if (const auto* failure = std::get_if<Failure>(&outcome)) {
         return failureViolation(findingScale, *failure);
     }

@@ -3,7 +3,6 @@
 #include "engine/units.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <string>
 
@@ -24,25 +23,23 @@ std::string unitText(std::string_view line) {
 } // namespace
 
 ControlTexts controlTexts(std::string_view input) {
-    std::array<std::string_view, 6> lines{};
-    for (auto& line : lines) {
+    ControlTexts texts;
+    for (const EntryControl& control : EntryControls) {
         const auto end = input.find('\n');
-        line = input.substr(0, end);
+        const std::string_view line = input.substr(0, end);
         input = end == std::string_view::npos ? std::string_view{} : input.substr(end + 1);
+        texts[indexOf(control.control)] =
+            control.kind == ControlKind::PickOnlyList ? unitText(line) : std::string(line);
     }
-    const auto& [scaleIn, scaleOut, valueIn, unitsIn, valueOut, unitsOut] = lines;
-    return {std::string(scaleIn), std::string(scaleOut), unitText(unitsIn),
-            unitText(unitsOut),   std::string(valueIn),  std::string(valueOut)};
+    return texts;
 }
 
 Entries entriesOf(const ControlTexts& texts) noexcept {
-    const auto& [scaleIn, scaleOut, unitsIn, unitsOut, valueIn, valueOut] = texts;
-    return {.scaleIn = scaleIn,
-            .scaleOut = scaleOut,
-            .unitsIn = unitsIn,
-            .unitsOut = unitsOut,
-            .valueIn = valueIn,
-            .valueOut = valueOut};
+    Entries entries;
+    for (const EntryControl& control : EntryControls) {
+        entries[control.control] = texts[indexOf(control.control)];
+    }
+    return entries;
 }
 
 } // namespace tavrel::fuzz

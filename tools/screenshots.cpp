@@ -3,6 +3,7 @@
 // Under QT_SCALE_FACTOR=2 the pictures have twice the pixels and are named
 // main-window@2x.png and help-window@2x.png. The main window shows a
 // conversion from 1/48 to 1/24 so that the picture explains the program.
+#include "ui/application.hpp"
 #include "ui/converter.hpp"
 #include "ui/help_form.hpp"
 
@@ -17,6 +18,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    tavrel::ui::setUpApplication();
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
 
     tavrel::ui::Converter converter;

@@ -24,8 +24,8 @@ public:
     // which a list otherwise builds when it first drops down.
     static void useForApplication();
 
-    [[nodiscard]] QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
-                                       SubControl subControl, const QWidget* widget) const override;
+    [[nodiscard]] QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
+                                       const QWidget* widget) const override;
 };
 
 } // namespace tavrel::ui

@@ -1,12 +1,13 @@
 #include "ui/converter.hpp"
 
-#include "ui/assets.hpp"
-#include "ui/compact_list_style.hpp"
+#include "ui/fonts.hpp"
 #include "ui/help_form.hpp"
 #include "ui/photograph.hpp"
 #include "ui/twips.hpp"
+#include "ui/window_icon.hpp"
 
 #include "engine/calculate.hpp"
+#include "engine/controls.hpp"
 #include "engine/scale_entry.hpp"
 #include "engine/units.hpp"
 
@@ -22,6 +23,7 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <array>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -50,9 +52,9 @@ QLabel* caption(QWidget* parent, const char* name, const char* text, QRect desig
 
 // A scale list takes a typed entry exactly as typed: no completion from its
 // items (a typed 1/35 would become 1/350) and no item added on Enter.
-QComboBox* scaleList(QWidget* parent, const char* name, QRect designed) {
+QComboBox* editableList(QWidget* parent, const QString& name, QRect designed) {
     auto* list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(name));
+    list->setObjectName(name);
     list->setGeometry(designed);
     // Made editable by handing it its edit field, as setEditable(true) does,
     // but without two things that a start would build for nothing: the
@@ -72,16 +74,16 @@ QComboBox* scaleList(QWidget* parent, const char* name, QRect designed) {
     return list;
 }
 
-QComboBox* unitList(QWidget* parent, const char* name, QRect designed) {
+QComboBox* pickOnlyList(QWidget* parent, const QString& name, QRect designed) {
     auto* list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(name));
+    list->setObjectName(name);
     list->setGeometry(designed);
     return list;
 }
 
-QLineEdit* valueField(QWidget* parent, const char* name, QRect designed) {
+QLineEdit* textField(QWidget* parent, const QString& name, QRect designed) {
     auto* field = new QLineEdit(QStringLiteral("0"), parent);
-    field->setObjectName(QString::fromLatin1(name));
+    field->setObjectName(name);
     field->setGeometry(designed);
     field->setMaxLength(std::numeric_limits<int>::max());
     return field;
@@ -95,50 +97,43 @@ QPushButton* button(QWidget* parent, const char* name, const char* text, QRect d
     return push;
 }
 
-void describe(QWidget* control, const QString& name) {
+// What a screen reader says for the control: its name, and the same again
+// as its description.
+void setAccessibleTexts(QWidget* control, const QString& name) {
     control->setAccessibleName(name);
     control->setAccessibleDescription(name);
 }
 
-// The entry controls under the names that the Calculate command gives them.
-struct EntryControls {
-    QComboBox* scaleIn;
-    QComboBox* scaleOut;
-    QComboBox* unitsIn;
-    QComboBox* unitsOut;
-    QLineEdit* valueIn;
-    QLineEdit* valueOut;
-
-    [[nodiscard]] QWidget* operator[](Control control) const {
-        switch (control) {
-        case Control::ScaleIn: return scaleIn;
-        case Control::ScaleOut: return scaleOut;
-        case Control::UnitsIn: return unitsIn;
-        case Control::UnitsOut: return unitsOut;
-        case Control::ValueIn: return valueIn;
-        case Control::ValueOut: return valueOut;
-        }
-        return nullptr;
+// The whole text an entry control shows.
+QString textOf(const QWidget* control, ControlKind kind) {
+    if (kind == ControlKind::TextField) {
+        return static_cast<const QLineEdit*>(control)->text();
     }
-};
+    return static_cast<const QComboBox*>(control)->currentText();
+}
+
+// Replaces an entry control's text. An editable list keeps its items; a
+// pick-only list is only ever given one of them, which it selects.
+void setTextOf(QWidget* control, ControlKind kind, const QString& text) {
+    switch (kind) {
+    case ControlKind::TextField: static_cast<QLineEdit*>(control)->setText(text); return;
+    case ControlKind::EditableList: static_cast<QComboBox*>(control)->setEditText(text); return;
+    case ControlKind::PickOnlyList: static_cast<QComboBox*>(control)->setCurrentText(text); return;
+    }
+}
 
 // Shows what a run of Calculate came to: the one text it writes, or its
 // message in a modal box over the window and then the focus on the control
 // at fault, moved only once the box is gone so that it lands in the window.
-void showOutcome(const Outcome& outcome, QWidget* window, const EntryControls& controls) {
+void showOutcome(const Outcome& outcome, QWidget* window, const std::array<QWidget*, ControlCount>& entries) {
     if (const auto* write = std::get_if<Write>(&outcome)) {
-        QWidget* const written = controls[write->control];
-        if (auto* list = qobject_cast<QComboBox*>(written)) {
-            list->setEditText(fromUtf8(write->text)); // its items stay as they are
-        } else {
-            static_cast<QLineEdit*>(written)->setText(fromUtf8(write->text));
-        }
+        setTextOf(entries.at(indexOf(write->control)), kindOf(write->control), fromUtf8(write->text));
         return;
     }
     const auto& failure = std::get<Failure>(outcome);
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Error"), fromUtf8(failure.message), QMessageBox::Ok, window);
     box.exec();
-    controls[failure.focus]->setFocus(Qt::OtherFocusReason);
+    entries.at(indexOf(failure.focus))->setFocus(Qt::OtherFocusReason);
 }
 
 // Enter on the main keyboard or the keypad, as a dialog takes it for its
@@ -168,10 +163,8 @@ void Converter::buildDesign() {
     setWindowTitle(QStringLiteral("Tavrel"));
     resize(twipsSize(8385, 6015));
     // The fields, lists and buttons share the window's own font, which
-    // their designed boxes were measured against, and the lists a narrow
-    // drop-down button.
+    // their designed boxes were measured against.
     setFont(controlFont());
-    CompactListStyle::useForApplication();
 
     photograph_ = new Photograph(this);
     photograph_->setObjectName(QStringLiteral("F4N"));
@@ -180,36 +173,39 @@ void Converter::buildDesign() {
 
     ScaleInLabel = caption(photograph_, "ScaleInLabel", "Scale to Convert From", twipsRect(1440, 600, 2295, 255));
     ScaleOutLabel = caption(photograph_, "ScaleOutLabel", "Scale to Convert To", twipsRect(4680, 600, 2175, 255));
-    ScaleIn = scaleList(photograph_, "ScaleIn", twipsRect(2040, 960, 975, 315));
-    ScaleOut = scaleList(photograph_, "ScaleOut", twipsRect(5160, 960, 975, 315));
-    ValueInLabel = caption(photograph_, "ValueInLabel", "Value to Convert From : Units", twipsRect(1320, 1440, 2895, 255));
+    addEntryControl(Control::ScaleIn, twipsRect(2040, 960, 975, 315), QStringLiteral("Scale to Convert From"));
+    addEntryControl(Control::ScaleOut, twipsRect(5160, 960, 975, 315), QStringLiteral("Scale to Convert To"));
+    ValueInLabel =
+        caption(photograph_, "ValueInLabel", "Value to Convert From : Units", twipsRect(1320, 1440, 2895, 255));
     ValueOutLabel = caption(photograph_, "ValueOutLabel", " Result    :  Units", twipsRect(4920, 1440, 1815, 375));
-    ValueIn = valueField(photograph_, "ValueIn", twipsRect(1680, 1800, 1095, 315));
-    UnitsIn = unitList(photograph_, "UnitsIn", twipsRect(2760, 1800, 735, 315));
-    ValueOut = valueField(photograph_, "ValueOut", twipsRect(4800, 1800, 1095, 315));
-    UnitsOut = unitList(photograph_, "UnitsOut", twipsRect(5880, 1800, 735, 315));
+    addEntryControl(Control::ValueIn, twipsRect(1680, 1800, 1095, 315), QStringLiteral("Value to Convert From"));
+    addEntryControl(Control::UnitsIn, twipsRect(2760, 1800, 735, 315), QStringLiteral("Units to Convert From"));
+    addEntryControl(Control::ValueOut, twipsRect(4800, 1800, 1095, 315), QStringLiteral("Result"));
+    addEntryControl(Control::UnitsOut, twipsRect(5880, 1800, 735, 315), QStringLiteral("Result Units"));
     Help = button(photograph_, "Help", "Help", twipsRect(1560, 5280, 1215, 375));
     Clear = button(photograph_, "Clear", "Clear", twipsRect(3720, 5280, 1215, 375));
     Run = button(photograph_, "Run", "Calculate", twipsRect(5880, 5280, 1215, 375));
     Run->setDefault(true);
 
     // The designed text stands in the edit part; Form_Load adds the items.
-    ScaleIn->setEditText(QStringLiteral("1/1"));
-    ScaleOut->setEditText(QStringLiteral("1/1"));
+    list(Control::ScaleIn)->setEditText(QStringLiteral("1/1"));
+    list(Control::ScaleOut)->setEditText(QStringLiteral("1/1"));
 
-    describe(ScaleIn, QStringLiteral("Scale to Convert From"));
-    describe(ScaleOut, QStringLiteral("Scale to Convert To"));
-    describe(ValueIn, QStringLiteral("Value to Convert From"));
-    describe(UnitsIn, QStringLiteral("Units to Convert From"));
-    describe(ValueOut, QStringLiteral("Result"));
-    describe(UnitsOut, QStringLiteral("Result Units"));
-    ScaleInLabel->setBuddy(ScaleIn);
-    ScaleOutLabel->setBuddy(ScaleOut);
-    ValueInLabel->setBuddy(ValueIn);
-    ValueOutLabel->setBuddy(ValueOut);
+    ScaleInLabel->setBuddy(entry(Control::ScaleIn));
+    ScaleOutLabel->setBuddy(entry(Control::ScaleOut));
+    ValueInLabel->setBuddy(entry(Control::ValueIn));
+    ValueOutLabel->setBuddy(entry(Control::ValueOut));
 
     // Tab order of the design; the captions and the photograph take no focus.
-    QWidget* const order[] = {ValueIn, Help, Run, ScaleOut, ScaleIn, ValueOut, Clear, UnitsIn, UnitsOut};
+    QWidget* const order[] = {entry(Control::ValueIn),
+                              Help,
+                              Run,
+                              entry(Control::ScaleOut),
+                              entry(Control::ScaleIn),
+                              entry(Control::ValueOut),
+                              Clear,
+                              entry(Control::UnitsIn),
+                              entry(Control::UnitsOut)};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -225,52 +221,72 @@ void Converter::buildDesign() {
     }
 }
 
+// Builds the entry control of that kind under its own name, where the
+// design puts it, and names it for a screen reader.
+void Converter::addEntryControl(Control control, QRect designed, const QString& accessibleName) {
+    const QString name = fromUtf8(nameOf(control));
+    QWidget* widget = nullptr;
+    switch (kindOf(control)) {
+    case ControlKind::TextField: widget = textField(photograph_, name, designed); break;
+    case ControlKind::EditableList: widget = editableList(photograph_, name, designed); break;
+    case ControlKind::PickOnlyList: widget = pickOnlyList(photograph_, name, designed); break;
+    }
+    setAccessibleTexts(widget, accessibleName);
+    entries_.at(indexOf(control)) = widget;
+}
+
+QWidget* Converter::entry(Control control) const { return entries_.at(indexOf(control)); }
+
+QComboBox* Converter::list(Control control) const {
+    Q_ASSERT(kindOf(control) != ControlKind::TextField);
+    return static_cast<QComboBox*>(entry(control));
+}
+
 void Converter::Form_Load() {
-    const QString scaleInText = ScaleIn->currentText();
-    const QString scaleOutText = ScaleOut->currentText();
+    QComboBox* const scaleIn = list(Control::ScaleIn);
+    QComboBox* const scaleOut = list(Control::ScaleOut);
+    QComboBox* const unitsIn = list(Control::UnitsIn);
+    QComboBox* const unitsOut = list(Control::UnitsOut);
+    const QString scaleInText = scaleIn->currentText();
+    const QString scaleOutText = scaleOut->currentText();
     for (const std::string_view scale : scale_entry::Listed) {
-        ScaleIn->addItem(fromUtf8(scale));
+        scaleIn->addItem(fromUtf8(scale));
     }
     for (const std::string_view scale : scale_entry::Listed) {
-        ScaleOut->addItem(fromUtf8(scale));
+        scaleOut->addItem(fromUtf8(scale));
     }
-    ScaleOut->addItem(fromUtf8(scale_entry::FindScale));
+    scaleOut->addItem(fromUtf8(scale_entry::FindScale));
     for (const std::string_view unit : units::Listed) {
-        UnitsIn->addItem(fromUtf8(unit));
+        unitsIn->addItem(fromUtf8(unit));
     }
     for (const std::string_view unit : units::Listed) {
-        UnitsOut->addItem(fromUtf8(unit));
+        unitsOut->addItem(fromUtf8(unit));
     }
     // Appending an item leaves a list's text as it was: Qt would show the
     // first item instead.
-    for (auto [list, text] : {std::pair{ScaleIn, scaleInText}, std::pair{ScaleOut, scaleOutText}}) {
-        list->setCurrentIndex(-1);
-        list->setEditText(text);
+    for (auto [scales, text] : {std::pair{scaleIn, scaleInText}, std::pair{scaleOut, scaleOutText}}) {
+        scales->setCurrentIndex(-1);
+        scales->setEditText(text);
     }
-    UnitsIn->setCurrentText(fromUtf8(units::Millimetres));
-    UnitsOut->setCurrentText(fromUtf8(units::Millimetres));
+    unitsIn->setCurrentText(fromUtf8(units::Millimetres));
+    unitsOut->setCurrentText(fromUtf8(units::Millimetres));
 }
 
 void Converter::Run_Click() {
     // The engine views the texts; these copies hold them for the run.
-    const std::string scaleIn = ScaleIn->currentText().toStdString();
-    const std::string scaleOut = ScaleOut->currentText().toStdString();
-    const std::string unitsIn = UnitsIn->currentText().toStdString();
-    const std::string unitsOut = UnitsOut->currentText().toStdString();
-    const std::string valueIn = ValueIn->text().toStdString();
-    const std::string valueOut = ValueOut->text().toStdString();
-    const Outcome outcome = calculate({.scaleIn = scaleIn,
-                                       .scaleOut = scaleOut,
-                                       .unitsIn = unitsIn,
-                                       .unitsOut = unitsOut,
-                                       .valueIn = valueIn,
-                                       .valueOut = valueOut});
-    showOutcome(outcome, this, {ScaleIn, ScaleOut, UnitsIn, UnitsOut, ValueIn, ValueOut});
+    std::array<std::string, ControlCount> texts;
+    Entries entries;
+    for (const EntryControl& control : EntryControls) {
+        std::string& text = texts.at(indexOf(control.control));
+        text = textOf(entry(control.control), control.kind).toStdString();
+        entries[control.control] = text;
+    }
+    showOutcome(calculate(entries), this, entries_);
 }
 
 void Converter::Clear_Click() {
-    ValueIn->setText(QStringLiteral("0"));
-    ValueOut->setText(QStringLiteral("0"));
+    setTextOf(entry(Control::ValueIn), kindOf(Control::ValueIn), QStringLiteral("0"));
+    setTextOf(entry(Control::ValueOut), kindOf(Control::ValueOut), QStringLiteral("0"));
 }
 
 void Converter::Help_Click() {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/controls.hpp"
+
 #include <QPointer>
 #include <QWidget>
+
+#include <array>
 
 class QComboBox;
 class QLabel;
@@ -42,18 +46,19 @@ protected:
 private:
     void Form_Load();
     void buildDesign();
+    void addEntryControl(Control control, QRect designed, const QString& accessibleName);
+
+    [[nodiscard]] QWidget* entry(Control control) const;
+    [[nodiscard]] QComboBox* list(Control control) const;
 
     Photograph* photograph_ = nullptr; // F4N in the design
     QLabel* ScaleInLabel = nullptr;
     QLabel* ScaleOutLabel = nullptr;
     QLabel* ValueInLabel = nullptr;
     QLabel* ValueOutLabel = nullptr;
-    QComboBox* ScaleIn = nullptr;
-    QComboBox* ScaleOut = nullptr;
-    QComboBox* UnitsIn = nullptr;
-    QComboBox* UnitsOut = nullptr;
-    QLineEdit* ValueIn = nullptr;
-    QLineEdit* ValueOut = nullptr;
+    // ScaleIn, ScaleOut, ValueIn, UnitsIn, ValueOut and UnitsOut, by Control:
+    // a QLineEdit for a text field, a QComboBox for a list.
+    std::array<QWidget*, ControlCount> entries_{};
     QPushButton* Help = nullptr;
     QPushButton* Clear = nullptr;
     QPushButton* Run = nullptr;

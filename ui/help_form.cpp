@@ -1,7 +1,8 @@
 #include "ui/help_form.hpp"
 
-#include "ui/assets.hpp"
+#include "ui/fonts.hpp"
 #include "ui/twips.hpp"
+#include "ui/window_icon.hpp"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -103,11 +104,8 @@ void HelpForm::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Escape:
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        Close->click();
-        return;
-    default:
-        QWidget::keyPressEvent(event);
+    case Qt::Key_Enter: Close->click(); return;
+    default: QWidget::keyPressEvent(event);
     }
 }
 

@@ -1,11 +1,49 @@
 #include "ui/photograph.hpp"
 
-#include "ui/assets.hpp"
+#include "ui/photo_pixels.hpp"
+#include "ui/resource_bytes.hpp"
 
 #include <QEvent>
+#include <QImage>
 #include <QPainter>
+#include <QResource>
+
+#include <cstring>
 
 namespace tavrel::ui {
+namespace {
+
+// Whether a screen of this ratio gets the rendering with twice the pixels.
+bool wantsDoubled(qreal devicePixelRatio) { return devicePixelRatio > 1.0; }
+
+// The rendering, decoded when the program was built (photo_pixels.hpp); a
+// null pixmap if the compiled-in pixels are not of that layout.
+QPixmap rendering(bool doubled) {
+    const QResource resource(doubled ? QStringLiteral(":/photo/apron-jet@2x.rgb32")
+                                     : QStringLiteral(":/photo/apron-jet.rgb32"));
+    const QByteArray data = bytesOf(resource);
+    PhotoPixelsHeader header{};
+    if (data.size() < qsizetype{sizeof header}) {
+        return {};
+    }
+    std::memcpy(&header, data.constData(), sizeof header);
+    const auto width = static_cast<int>(header.width);
+    const auto height = static_cast<int>(header.height);
+    if (data.size() != qsizetype{sizeof header} + qsizetype{width} * height * 4) {
+        return {};
+    }
+    // The pixmap reads the pixels where they lie in the program's image:
+    // no copy and no memory of its own. A copy is made only where they
+    // are not there as they stand (compressed) or not aligned for a QImage.
+    const auto* pixels = reinterpret_cast<const uchar*>(data.constData() + sizeof header);
+    const bool inPlace = resource.compressionAlgorithm() == QResource::NoCompression &&
+                         reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0;
+    QImage image(pixels, width, height, qsizetype{width} * 4, QImage::Format_RGB32);
+    image.setDevicePixelRatio(doubled ? 2.0 : 1.0);
+    return QPixmap::fromImage(inPlace ? image : image.copy());
+}
+
+} // namespace
 
 Photograph::Photograph(QWidget* parent) : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -15,9 +53,9 @@ Photograph::Photograph(QWidget* parent) : QLabel(parent) {
 }
 
 void Photograph::showRenderingFor(qreal devicePixelRatio) {
-    const bool doubled = devicePixelRatio > 1.0;
-    if (pixmap().isNull() || (pixmap().devicePixelRatio() > 1.0) != doubled) {
-        setPixmap(photograph(devicePixelRatio));
+    const bool doubled = wantsDoubled(devicePixelRatio);
+    if (pixmap().isNull() || wantsDoubled(pixmap().devicePixelRatio()) != doubled) {
+        setPixmap(rendering(doubled));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/startup.hpp"
 
+#include "ui/application.hpp"
 #include "ui/converter.hpp"
 
 #include <QApplication>
@@ -7,10 +8,8 @@
 namespace tavrel::ui {
 
 int runTavrel(int& argc, char** argv, const std::function<void(QWidget&)>& afterShow) {
-    // Names the installed desktop entry, so that a desktop shows the entry's
-    // name and icon for the running window (the Wayland app id).
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tavrel.Tavrel"));
     QApplication app(argc, argv);
+    setUpApplication();
     Converter converter;
     converter.show();
     if (afterShow) {

@@ -1,5 +1,6 @@
 #include "tests/conformance/random_cases.hpp"
 
+#include "engine/controls.hpp"
 #include "engine/scale_entry.hpp"
 #include "engine/units.hpp"
 
@@ -9,10 +10,12 @@
 namespace tavrel::conformance {
 namespace {
 
+// clang-format off
 // Texts that are no number here, though some are elsewhere.
 constexpr std::array<std::string_view, 16> OddTexts{
     "",     "abc", ".",   "-",    "+",       "1e3",          "1,5",          " 1",
     "1 ",   "0x1", "inf", "nan",  "1/2/3",   "\xe2\x88\x92" "5", "\xef\xbc\x95", "5\xc2\xa0"};
+// clang-format on
 
 } // namespace
 
@@ -132,8 +135,14 @@ fuzz::ControlTexts RandomCases::next() {
     std::string unitsOut = unit();
     std::string valueIn = value(unitsIn);
     std::string valueOut = value(unitsOut);
-    return {std::move(scaleIn), std::move(scaleOut), std::move(unitsIn),
-            std::move(unitsOut), std::move(valueIn), std::move(valueOut)};
+    fuzz::ControlTexts texts;
+    texts[indexOf(Control::ScaleIn)] = std::move(scaleIn);
+    texts[indexOf(Control::ScaleOut)] = std::move(scaleOut);
+    texts[indexOf(Control::ValueIn)] = std::move(valueIn);
+    texts[indexOf(Control::UnitsIn)] = std::move(unitsIn);
+    texts[indexOf(Control::ValueOut)] = std::move(valueOut);
+    texts[indexOf(Control::UnitsOut)] = std::move(unitsOut);
+    return texts;
 }
 
 } // namespace tavrel::conformance

@@ -13,6 +13,7 @@ class DimensionConversionTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // clang-format off
     void convertsDimensions_data() {
         addEntryColumns();
         // name                               ScaleIn   ScaleOut  ValueIn  UnitsIn  ValueOut UnitsOut  expected
@@ -52,6 +53,7 @@ private slots:
         QTest::newRow("ft/in in, mm out")
             << "1/1" << "1/1" << "5/6" << "ft/in" << "0" << "mm" << writes(Control::ValueOut, "1676.4");
     }
+    // clang-format on
     void convertsDimensions() {
         QFETCH(Outcome, expected);
         QCOMPARE(calculateRow(), expected);
@@ -79,6 +81,7 @@ private slots:
         QCOMPARE(outcome, writes(Control::ValueOut, result.toStdString()));
     }
 
+    // clang-format off
     void reportsTheFirstInvalidEntry_data() {
         addEntryColumns();
         constexpr auto from = messages::InvalidScaleFrom;
@@ -119,6 +122,7 @@ private slots:
         QTest::newRow("ValueIn exponent")
             << "1/48" << "1/24" << "1e3" << "m" << "0" << "mm" << fails(value, Control::ValueIn);
     }
+    // clang-format on
     void reportsTheFirstInvalidEntry() {
         QFETCH(Outcome, expected);
         QCOMPARE(calculateRow(), expected);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/calculate.hpp"
+#include "engine/controls.hpp"
 
 #include <QMetaType>
 #include <QString>
 #include <QTest>
 
+#include <array>
 #include <string>
 
 namespace tavrel {
@@ -21,35 +23,26 @@ Q_DECLARE_METATYPE(tavrel::Outcome)
 namespace tavrel::test {
 
 // Data-driven tests of Calculate describe the window by six columns named
-// after the controls, in the order the window shows them, and the outcome
-// expected of that row.
+// after the controls, in the order of EntryControls (the order the window
+// shows them), and the outcome expected of that row.
 inline void addEntryColumns() {
-    QTest::addColumn<QString>("ScaleIn");
-    QTest::addColumn<QString>("ScaleOut");
-    QTest::addColumn<QString>("ValueIn");
-    QTest::addColumn<QString>("UnitsIn");
-    QTest::addColumn<QString>("ValueOut");
-    QTest::addColumn<QString>("UnitsOut");
+    for (const EntryControl& control : EntryControls) {
+        QTest::addColumn<QString>(control.name.data()); // kept, not copied: a literal's
+    }
     QTest::addColumn<Outcome>("expected");
 }
 
 // Calculate on the six texts of the current row.
 inline Outcome calculateRow() {
-    const auto fetch = [](const char* column) {
-        return static_cast<QString*>(QTest::qData(column, qMetaTypeId<QString>()))->toStdString();
-    };
-    const std::string scaleIn = fetch("ScaleIn");
-    const std::string scaleOut = fetch("ScaleOut");
-    const std::string valueIn = fetch("ValueIn");
-    const std::string unitsIn = fetch("UnitsIn");
-    const std::string valueOut = fetch("ValueOut");
-    const std::string unitsOut = fetch("UnitsOut");
-    return calculate({.scaleIn = scaleIn,
-                      .scaleOut = scaleOut,
-                      .unitsIn = unitsIn,
-                      .unitsOut = unitsOut,
-                      .valueIn = valueIn,
-                      .valueOut = valueOut});
+    // The engine views the texts; these copies hold them for the run.
+    std::array<std::string, ControlCount> texts;
+    Entries entries;
+    for (const EntryControl& control : EntryControls) {
+        auto& text = texts.at(indexOf(control.control));
+        text = static_cast<QString*>(QTest::qData(control.name.data(), qMetaTypeId<QString>()))->toStdString();
+        entries[control.control] = text;
+    }
+    return calculate(entries);
 }
 
 } // namespace tavrel::test

@@ -14,6 +14,7 @@ class FeetInchesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // clang-format off
     void readsEntries_data() {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("feet");
@@ -31,6 +32,7 @@ private slots:
         QTest::newRow("written text 5/6.") << "5/6." << "5" << "6." << 1676.4;
         QTest::newRow("written text -4/-6.") << "-4/-6." << "-4" << "-6." << -1371.6;
     }
+    // clang-format on
     void readsEntries() {
         QFETCH(QString, entry);
         QFETCH(QString, feet);
@@ -95,13 +97,18 @@ private slots:
         QTest::newRow("304.8 leaves a remainder") << 304.8 << "1/.";
         QTest::newRow("12 x 25.4 is just below a foot") << 12 * 25.4 << "0/12.";
         QTest::newRow("-0.001 rounds to bare point") << -0.001 << "0/.";
+        QTest::newRow("2^53 inches is too long to split") << 0x1p53 * 25.4 << "(none)";
+        QTest::newRow("and so is minus 2^53") << -0x1p53 * 25.4 << "(none)";
+        QTest::newRow("just below 2^53 inches splits") << (0x1p53 - 2) * 25.4 << "750599937895082/5.";
     }
     void writesLengths() {
         QFETCH(double, millimetres);
         QFETCH(QString, text);
-        QCOMPARE(QString::fromStdString(feet_inches::text(millimetres)), text);
+        const auto written = feet_inches::toText(millimetres);
+        QCOMPARE(written ? QString::fromStdString(*written) : QStringLiteral("(none)"), text);
     }
 
+    // clang-format off
     void convertsBetweenFeetAndInches_data() {
         addEntryColumns();
         QTest::newRow("5/6")
@@ -121,6 +128,7 @@ private slots:
         QTest::newRow("negative result")
             << "1/1" << "1/1" << "-25.4" << "mm" << "0" << "ft/in" << writes(Control::ValueOut, "0/-1.");
     }
+    // clang-format on
     void convertsBetweenFeetAndInches() {
         QFETCH(Outcome, expected);
         QCOMPARE(calculateRow(), expected);

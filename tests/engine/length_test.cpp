@@ -16,6 +16,7 @@ class LengthTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // clang-format off
     void readsTextsInTheirUnits_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("unit");
@@ -34,6 +35,7 @@ private slots:
             << "1" + QString(307, '0') << "m" << 0.0 << length::Fault::OutOfRange;
         QTest::newRow("ft/in beyond double") << huge << "ft/in" << 0.0 << length::Fault::OutOfRange;
     }
+    // clang-format on
     void readsTextsInTheirUnits() {
         QFETCH(QString, text);
         QFETCH(QString, unit);
@@ -46,6 +48,7 @@ private slots:
         }
     }
 
+    // clang-format off
     void writesLengthsInTheirUnits_data() {
         QTest::addColumn<double>("millimetres");
         QTest::addColumn<QString>("unit");
@@ -56,11 +59,12 @@ private slots:
         QTest::newRow("ft/in too long to split") << 0x1p53 * 25.4 << "ft/in" << "(none)";
         QTest::newRow("the same length in mm") << 0x1p53 * 25.4 << "mm" << "228782861070421000.0";
     }
+    // clang-format on
     void writesLengthsInTheirUnits() {
         QFETCH(double, millimetres);
         QFETCH(QString, unit);
         QFETCH(QString, text);
-        const auto written = length::text(millimetres, unit.toStdString());
+        const auto written = length::toText(millimetres, unit.toStdString());
         QCOMPARE(written ? QString::fromStdString(*written) : QStringLiteral("(none)"), text);
     }
 };

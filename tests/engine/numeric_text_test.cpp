@@ -47,8 +47,9 @@ private slots:
 
     void rejectsOtherTexts_data() {
         QTest::addColumn<QString>("text");
-        for (const char* rejected : {"", ".", "+", "-", "-.", "1/2", "/", " 1", "1 ", "1.2.3", "1e3", "1E3", "0x10",
-                                     "1,5", "1,000", "$5", "(5)", "--5", "+-5", "5-", "inf", "nan", "\xd9\xa3"}) {
+        for (const char* rejected :
+             {"",     ".",   "+",     "-",  "-.",  "1/2", "/",   " 1", "1 ",  "1.2.3", "1e3",     "1E3",
+              "0x10", "1,5", "1,000", "$5", "(5)", "--5", "+-5", "5-", "inf", "nan",   "\xd9\xa3"}) {
             QTest::newRow(rejected) << QString::fromUtf8(rejected);
         }
     }
@@ -86,7 +87,8 @@ private slots:
         QTest::newRow("found ratio") << 150.5F << "150.5";
         QTest::newRow("seven digits") << static_cast<float>(1.0 / 0.0069443751F) << "144.0014";
         QTest::newRow("negative") << -96.0F << "-96";
-        QTest::newRow("largest single") << std::numeric_limits<float>::max() << "340282300000000000000000000000000000000";
+        QTest::newRow("largest single") << std::numeric_limits<float>::max()
+                                        << "340282300000000000000000000000000000000";
         QTest::newRow("negative zero") << -0.0F << "0";
     }
     void writesSingles() {

@@ -26,8 +26,8 @@ private slots:
         QTest::newRow("same failure") << failed << fails(messages::InvalidValueFrom, Control::ValueIn) << true;
         QTest::newRow("other focus") << failed << fails(messages::InvalidValueFrom, Control::ValueOut) << false;
         QTest::newRow("other message") << failed << fails(messages::InvalidValueTo, Control::ValueIn) << false;
-        QTest::newRow("write against failure") << writes(Control::ValueIn, std::string(messages::InvalidValueFrom))
-                                               << failed << false;
+        QTest::newRow("write against failure")
+            << writes(Control::ValueIn, std::string(messages::InvalidValueFrom)) << failed << false;
     }
     void comparesControlAndText() {
         QFETCH(Outcome, left);

@@ -33,7 +33,7 @@ private slots:
     void writesFoundRatios() {
         QFETCH(float, ratio);
         QFETCH(QString, text);
-        const auto written = scale_entry::text(ratio);
+        const auto written = scale_entry::toText(ratio);
         QCOMPARE(written ? QString::fromStdString(*written) : QStringLiteral("(none)"), text);
     }
 };

@@ -37,13 +37,13 @@ inline bool useCommaLocale(const char* name) {
 
 } // namespace tavrel::test
 
-#define TAVREL_ENGINE_TEST_MAIN(TestClass)                                                            \
-    int main(int argc, char** argv) {                                                                \
-        QCoreApplication app(argc, argv);                                                            \
-        if (const char* comma = std::getenv("TAVREL_COMMA_LOCALE");                                  \
-            comma != nullptr && !tavrel::test::useCommaLocale(comma)) {                              \
-            return 1;                                                                                \
-        }                                                                                            \
-        TestClass test;                                                                              \
-        return QTest::qExec(&test, argc, argv);                                                      \
+#define TAVREL_ENGINE_TEST_MAIN(TestClass)                              \
+    int main(int argc, char** argv) {                                   \
+        QCoreApplication app(argc, argv);                               \
+        if (const char* comma = std::getenv("TAVREL_COMMA_LOCALE");     \
+            comma != nullptr && !tavrel::test::useCommaLocale(comma)) { \
+            return 1;                                                   \
+        }                                                               \
+        TestClass test;                                                 \
+        return QTest::qExec(&test, argc, argv);                         \
     }

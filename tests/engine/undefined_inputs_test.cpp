@@ -16,6 +16,7 @@ class UndefinedInputsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // clang-format off
     void reportsInsteadOfComputing_data() {
         addEntryColumns();
         constexpr auto from = messages::InvalidScaleFrom;
@@ -118,11 +119,13 @@ private slots:
         QTest::newRow("found ratio beyond single")
             << "1/1" << "?" << "0.001" << "mm" << "1" + QString(38, '0') << "mm" << fails(range, Control::ValueOut);
     }
+    // clang-format on
     void reportsInsteadOfComputing() {
         QFETCH(Outcome, expected);
         QCOMPARE(calculateRow(), expected);
     }
 
+    // clang-format off
     void entriesOfAnyLength_data() {
         addEntryColumns();
         const QString zeros(40000, '0');
@@ -133,11 +136,13 @@ private slots:
         QTest::newRow("long value")
             << "1/1" << "1/1" << zeros + "2.54" << "cm" << "0" << "in" << writes(Control::ValueOut, "1.0");
     }
+    // clang-format on
     void entriesOfAnyLength() {
         QFETCH(Outcome, expected);
         QCOMPARE(calculateRow(), expected);
     }
 
+    // clang-format off
     void negativesThatRoundToZeroHaveNoSign_data() {
         addEntryColumns();
         QTest::newRow("-0.001 mm")
@@ -148,6 +153,7 @@ private slots:
         QTest::newRow("-0.0001 in ft/in")
             << "1/1" << "1/1" << "-0.0001" << "in" << "0" << "ft/in" << writes(Control::ValueOut, "0/.");
     }
+    // clang-format on
     void negativesThatRoundToZeroHaveNoSign() {
         QFETCH(Outcome, expected);
         QCOMPARE(calculateRow(), expected);

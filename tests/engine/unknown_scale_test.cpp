@@ -12,6 +12,7 @@ class UnknownScaleTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // clang-format off
     void findsTheScale_data() {
         addEntryColumns();
         QTest::newRow("1/96") << "1/48" << "?" << "100" << "mm" << "50" << "mm" << writes(Control::ScaleOut, "1/96");
@@ -55,11 +56,13 @@ private slots:
         QTest::newRow("ft/in five feet")
             << "1/1" << "?" << "1524" << "mm" << "5/0" << "ft/in" << writes(Control::ScaleOut, "1/1");
     }
+    // clang-format on
     void findsTheScale() {
         QFETCH(Outcome, expected);
         QCOMPARE(calculateRow(), expected);
     }
 
+    // clang-format off
     void reportsTheSecondDimension_data() {
         addEntryColumns();
         const Outcome zero = fails(messages::ZeroValueTo, Control::ValueOut);
@@ -80,18 +83,15 @@ private slots:
         QTest::newRow("a bad ValueIn comes before a zero ValueOut")
             << "1/48" << "?" << "abc" << "mm" << "0" << "mm" << fails(messages::InvalidValueFrom, Control::ValueIn);
     }
+    // clang-format on
     void reportsTheSecondDimension() {
         QFETCH(Outcome, expected);
         QCOMPARE(calculateRow(), expected);
     }
 
     void theFoundScaleConvertsOnTheNextRun() {
-        Entries entries{.scaleIn = "1/48",
-                        .scaleOut = "?",
-                        .unitsIn = "mm",
-                        .unitsOut = "mm",
-                        .valueIn = "100",
-                        .valueOut = "50"};
+        NamedEntries entries{
+            .scaleIn = "1/48", .scaleOut = "?", .unitsIn = "mm", .unitsOut = "mm", .valueIn = "100", .valueOut = "50"};
         const Outcome found = calculate(entries);
         QCOMPARE(found, writes(Control::ScaleOut, "1/96"));
         entries.scaleOut = std::get<Write>(found).text;

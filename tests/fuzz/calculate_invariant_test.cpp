@@ -1,9 +1,9 @@
 // The fuzzer's judge must reject what a broken Calculate could do, or the
 // fuzzer could never find anything; and it must accept every text the
 // program writes, or it would stop on sound results.
+#include "engine/messages.hpp"
 #include "fuzz/calculate_invariant.hpp"
 #include "fuzz/control_texts.hpp"
-#include "engine/messages.hpp"
 
 #include <QTest>
 
@@ -90,12 +90,12 @@ private slots:
 
         row("empty text written", "1/24", "mm", writes(Control::ValueOut, ""), false);
         row("two results in one text", "1/24", "mm", writes(Control::ValueOut, "20.020.0"), false);
-        row("message written as a result", "1/24", "mm",
-            writes(Control::ValueOut, std::string(messages::OutOfRange)), false);
+        row("message written as a result", "1/24", "mm", writes(Control::ValueOut, std::string(messages::OutOfRange)),
+            false);
         row("focus on the unit list of the value at fault", "1/24", "mm",
             fails(messages::InvalidValueFrom, Control::UnitsIn), false);
-        row("message with a trailing blank", "1/24", "mm",
-            fails("Invalid Scale to Convert From ", Control::ScaleIn), false);
+        row("message with a trailing blank", "1/24", "mm", fails("Invalid Scale to Convert From ", Control::ScaleIn),
+            false);
         row("two messages in one", "1/24", "mm",
             fails("Invalid Scale to Convert From\nInvalid Scale to Convert To", Control::ScaleIn), false);
         row("unknown message", "1/24", "mm", fails("Something went wrong", Control::ScaleIn), false);
@@ -122,31 +122,33 @@ private slots:
         // The texts after start-up, with ScaleOut and UnitsOut as given.
         const std::string scaleOutText = scaleOut.toStdString();
         const std::string unitsOutText = unitsOut.toStdString();
-        const Entries entries{.scaleIn = "1/1",
-                              .scaleOut = scaleOutText,
-                              .unitsIn = "mm",
-                              .unitsOut = unitsOutText,
-                              .valueIn = "0",
-                              .valueOut = "0"};
+        const Entries entries = NamedEntries{.scaleIn = "1/1",
+                                             .scaleOut = scaleOutText,
+                                             .unitsIn = "mm",
+                                             .unitsOut = unitsOutText,
+                                             .valueIn = "0",
+                                             .valueOut = "0"};
         const std::string violation = violationOf(entries, outcome);
         QVERIFY2(violation.empty() == accepted, violation.c_str());
     }
 
     void inputsBecomeControlTexts_data() {
         QTest::addColumn<QByteArray>("input");
-        QTest::addColumn<QStringList>("texts"); // in the order of Control, as Calculate gets them
+        // By control, as Calculate gets them: ScaleIn, ScaleOut, ValueIn,
+        // UnitsIn, ValueOut, UnitsOut.
+        QTest::addColumn<QStringList>("texts");
         QTest::newRow("six lines") << QByteArray("1/48\n1/24\n10\ncm\n0\nft/in")
-                                   << QStringList{"1/48", "1/24", "cm", "ft/in", "10", "0"};
-        QTest::newRow("missing lines are empty") << QByteArray("1/48\n?")
-                                                 << QStringList{"1/48", "?", "mm", "mm", "", ""};
+                                   << QStringList{"1/48", "1/24", "10", "cm", "0", "ft/in"};
+        QTest::newRow("missing lines are empty")
+            << QByteArray("1/48\n?") << QStringList{"1/48", "?", "", "mm", "", "mm"};
         QTest::newRow("lines after the sixth are ignored")
-            << QByteArray("a\nb\nc\nm\ne\nin\nmore\n") << QStringList{"a", "b", "m", "in", "c", "e"};
+            << QByteArray("a\nb\nc\nm\ne\nin\nmore\n") << QStringList{"a", "b", "c", "m", "e", "in"};
         QTest::newRow("units picked by their first byte")
-            << QByteArray("\n\n\n3xyz\n\n6") << QStringList{"", "", "cm", "ft/in", "", ""};
+            << QByteArray("\n\n\n3xyz\n\n6") << QStringList{"", "", "", "cm", "", "ft/in"};
         QTest::newRow("~ keeps any unit text")
-            << QByteArray("\n\n\n~inch\n\n~") << QStringList{"", "", "inch", "", "", ""};
+            << QByteArray("\n\n\n~inch\n\n~") << QStringList{"", "", "", "inch", "", ""};
         QTest::newRow("any bytes") << QByteArray("\xff\0/\n", 4)
-                                   << QStringList{QString::fromLatin1("\xff\0/", 3), "", "mm", "mm", "", ""};
+                                   << QStringList{QString::fromLatin1("\xff\0/", 3), "", "", "mm", "", "mm"};
     }
     void inputsBecomeControlTexts() {
         QFETCH(QByteArray, input);
@@ -155,8 +157,8 @@ private slots:
             controlTexts(std::string_view(input.constData(), static_cast<std::size_t>(input.size())));
         const Entries entries = entriesOf(decoded);
         QStringList actual;
-        for (const std::string_view text : {entries.scaleIn, entries.scaleOut, entries.unitsIn, entries.unitsOut,
-                                            entries.valueIn, entries.valueOut}) {
+        for (const EntryControl& control : EntryControls) {
+            const std::string_view text = entries[control.control];
             actual << QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
         }
         QCOMPARE(actual, texts);

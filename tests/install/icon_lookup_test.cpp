@@ -82,7 +82,8 @@ private slots:
     void iconResolves() {
         QFETCH(int, size);
         const QSize pixels(size, size);
-        const QString file = QStringLiteral("%1/share/icons/hicolor/%2x%2/apps/%3.png").arg(prefix_).arg(size).arg(iconName_);
+        const QString file =
+            QStringLiteral("%1/share/icons/hicolor/%2x%2/apps/%3.png").arg(prefix_).arg(size).arg(iconName_);
         const QImage installed(file);
         QVERIFY2(!installed.isNull(), qPrintable(file + QStringLiteral(" is not a picture")));
         QCOMPARE(installed.size(), pixels);

@@ -1,3 +1,4 @@
+#include "keyboard_scenarios.hpp"
 #include "ui/converter.hpp"
 #include "ui/help_form.hpp"
 #include "window_test_support.hpp"
@@ -31,19 +32,21 @@ const QStringList Scales{"1/144", "1/96", "1/76",   "1/72",  "1/48",  "1/32",  "
                          "1/8",   "1/1",  "1/1200", "1/720", "1/700", "1/600", "1/500", "1/350"};
 const QStringList Units{"mm", "cm", "m", "in", "ft/in"};
 
+// Each key straight to the widget with the keyboard focus.
+class OffscreenKeyboard final : public Keyboard {
+public:
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers) const override { pressKey(key, modifiers); }
+    void type(const QString& text) const override { typeKeys(text); }
+};
+
+const OffscreenKeyboard Keys;
+
 } // namespace
 
 class ConverterTest : public QObject, MainWindowFixture {
     Q_OBJECT
 
-    // Replaces a field's or a list's text by typing, as a person would.
-    static void typeInto(QWidget* control, const QString& text) {
-        giveFocus(control);
-        pressKey(Qt::Key_A, Qt::ControlModifier);
-        pressKey(Qt::Key_Backspace);
-        typeKeys(text);
-        QCOMPARE(textOf(control), text);
-    }
+    static void typeInto(QWidget* control, const QString& text) { tavrel::test::typeInto(Keys, control, text); }
 
 private slots:
     void init() {
@@ -153,6 +156,7 @@ private slots:
         QCOMPARE(current, ValueIn);
     }
 
+    // clang-format off
     void tellsAScreenReaderWhichControlIsWhich_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("accessibleName");
@@ -164,6 +168,7 @@ private slots:
         QTest::newRow("ValueOut") << "ValueOut" << "Result" << "ValueOutLabel";
         QTest::newRow("UnitsOut") << "UnitsOut" << "Result Units" << "";
     }
+    // clang-format on
     void tellsAScreenReaderWhichControlIsWhich() {
         QFETCH(QString, name);
         QFETCH(QString, accessibleName);
@@ -187,28 +192,8 @@ private slots:
         QCOMPARE(ValueOut->text(), QString("20.0"));
     }
 
-    void calculatesOnEnterInEveryEntryControl_data() {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
-        for (const char* name : {"ScaleIn", "ScaleOut", "ValueIn", "UnitsIn", "ValueOut", "UnitsOut"}) {
-            QTest::newRow(name) << name << int(Qt::Key_Return) << int(Qt::NoModifier);
-        }
-        QTest::newRow("keypad Enter in ScaleOut") << "ScaleOut" << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
-        QTest::newRow("keypad Enter in ValueIn") << "ValueIn" << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
-    }
-    void calculatesOnEnterInEveryEntryControl() {
-        QFETCH(QString, control);
-        QFETCH(int, key);
-        QFETCH(int, modifiers);
-        UnitsIn->setCurrentText("in");
-        typeInto(ValueIn, "2");
-        auto* target = window->findChild<QWidget*>(control);
-        giveFocus(target);
-        pressKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(ValueOut->text(), QString("50.8"));
-        QCOMPARE(QApplication::focusWidget(), target);
-    }
+    void calculatesOnEnterInEveryEntryControl_data() { addEnterRows(); }
+    void calculatesOnEnterInEveryEntryControl() { enterInAnEntryControlCalculates(Keys, *this); }
 
     void enterWithAModifierDoesNotCalculate() {
         typeInto(ValueIn, "2");
@@ -216,19 +201,7 @@ private slots:
         QCOMPARE(ValueOut->text(), QString("0"));
     }
 
-    void enterOnAFocusedButtonPressesThatButton() {
-        typeInto(ValueIn, "2");
-        ValueOut->setText("7");
-        giveFocus(Clear);
-        pressKey(Qt::Key_Return);
-        QCOMPARE(ValueIn->text(), QString("0"));
-        QCOMPARE(ValueOut->text(), QString("0"));
-        QVERIFY(window->helpForm() == nullptr);
-        giveFocus(Help);
-        pressKey(Qt::Key_Return);
-        QVERIFY(window->helpForm() != nullptr);
-        QCOMPARE(ValueOut->text(), QString("0"));
-    }
+    void enterOnAFocusedButtonPressesThatButton() { tavrel::test::enterOnAFocusedButtonPressesThatButton(Keys, *this); }
 
     void takesATypedScaleExactlyAsTyped() {
         typeInto(ValueIn, "72");
@@ -313,15 +286,7 @@ private slots:
         QCOMPARE(UnitsOut->currentText(), QString("mm"));
     }
 
-    void escapeDoesNothing() {
-        typeInto(ValueIn, "12");
-        pressKey(Qt::Key_Escape);
-        giveFocus(ScaleIn);
-        pressKey(Qt::Key_Escape);
-        QVERIFY(window->isVisible());
-        QCOMPARE(ValueIn->text(), QString("12"));
-        QCOMPARE(ValueOut->text(), QString("0"));
-    }
+    void escapeDoesNothing() { tavrel::test::escapeDoesNothing(Keys, *this); }
 
     void helpOpensOneWindowThatClosesAndReopens() {
         auto* help = controlOf<QPushButton>(*window, "Help");

@@ -82,8 +82,7 @@ int textRoom(const QComboBox* list) {
     option.editable = list->isEditable();
     option.frame = list->hasFrame();
     option.currentText = list->currentText();
-    const QRect field =
-        list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
     return field.width() - 2;
 }
 

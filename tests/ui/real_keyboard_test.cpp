@@ -1,9 +1,11 @@
 // The keyboard as a person uses it: the main window on a real X server
 // (Xvfb, started here), its keys typed by xdotool through the server's
 // test extension, so that each one reaches whichever widget Qt gives the
-// keyboard focus, exactly as a key on a desk would. Enter in each of the
-// six entry controls calculates; Enter on a focused button presses that
-// button; Esc does nothing.
+// keyboard focus, exactly as a key on a desk would. It goes through the
+// scenarios of keyboard_scenarios.hpp, as the offscreen window test does:
+// Enter in each of the six entry controls calculates; Enter on a focused
+// button presses that button; Esc does nothing.
+#include "keyboard_scenarios.hpp"
 #include "ui/converter.hpp"
 #include "window_test_support.hpp"
 
@@ -22,12 +24,11 @@
 #include <unistd.h>
 #include <vector>
 
-
 using namespace tavrel::test;
 
 namespace {
 
-// Types keys on the X server: "Return", "Escape", or text to type.
+// Types keys on the X server: "Return", "ctrl+a", or text to type.
 void xdotool(const QStringList& arguments) {
     QProcess tool;
     tool.start(QStringLiteral("xdotool"), arguments);
@@ -36,27 +37,42 @@ void xdotool(const QStringList& arguments) {
              qPrintable(QString::fromLocal8Bit(tool.readAllStandardError())));
 }
 
-void xdotoolKey(const char* key) { xdotool({QStringLiteral("key"), QString::fromLatin1(key)}); }
+// The X keysym of each key the scenarios press; Enter is the keypad's.
+QString keysymOf(Qt::Key key) {
+    switch (key) {
+    case Qt::Key_Return: return QStringLiteral("Return");
+    case Qt::Key_Enter: return QStringLiteral("KP_Enter");
+    case Qt::Key_Escape: return QStringLiteral("Escape");
+    case Qt::Key_Backspace: return QStringLiteral("BackSpace");
+    case Qt::Key_A: return QStringLiteral("a");
+    default: return {};
+    }
+}
 
-void xdotoolType(const QString& text) { xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), text}); }
+// Each key typed on the X server, to reach whichever widget Qt gives the
+// focus. The keys are queued on the server; a scenario waits for what they
+// show.
+class XdotoolKeyboard final : public Keyboard {
+public:
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers) const override {
+        QString keysym = keysymOf(key);
+        QVERIFY2(!keysym.isEmpty(), "a key without its X keysym here");
+        if (modifiers.testFlag(Qt::ControlModifier)) {
+            keysym.prepend(QStringLiteral("ctrl+"));
+        }
+        xdotool({QStringLiteral("key"), keysym});
+    }
+    void type(const QString& text) const override {
+        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), text});
+    }
+};
+
+const XdotoolKeyboard Keys;
 
 } // namespace
 
 class RealKeyboardTest : public QObject, MainWindowFixture {
     Q_OBJECT
-
-    // Gives the control the keyboard focus, as a click would, and replaces
-    // its text by typing, as a person would. The keys are queued on the
-    // server; waiting for the text to show keeps them from reaching the
-    // next control instead.
-    static void typeInto(QWidget* control, const QString& text) {
-        control->setFocus(Qt::OtherFocusReason);
-        QTRY_VERIFY(control->hasFocus());
-        xdotoolKey("ctrl+a");
-        xdotoolKey("BackSpace");
-        xdotoolType(text);
-        QTRY_COMPARE(textOf(control), text);
-    }
 
 private slots:
     void init() {
@@ -66,52 +82,12 @@ private slots:
     }
     void cleanup() { window.reset(); }
 
-    void enterInEveryEntryControlCalculates_data() {
-        QTest::addColumn<QString>("control");
-        for (const char* name : {"ScaleIn", "ScaleOut", "ValueIn", "UnitsIn", "ValueOut", "UnitsOut"}) {
-            QTest::newRow(name) << name;
-        }
-    }
-    void enterInEveryEntryControlCalculates() {
-        QFETCH(QString, control);
-        typeInto(ScaleIn, QStringLiteral("1/48"));
-        typeInto(ScaleOut, QStringLiteral("1/24"));
-        typeInto(ValueIn, QStringLiteral("10"));
-        QCOMPARE(ValueOut->text(), QStringLiteral("0"));
+    void enterInEveryEntryControlCalculates_data() { addEnterRows(); }
+    void enterInEveryEntryControlCalculates() { enterInAnEntryControlCalculates(Keys, *this); }
 
-        auto* target = window->findChild<QWidget*>(control);
-        target->setFocus(Qt::OtherFocusReason);
-        QTRY_VERIFY(target->hasFocus());
-        xdotoolKey("Return");
-        QTRY_COMPARE(ValueOut->text(), QStringLiteral("20.0"));
-        QVERIFY(target->hasFocus());
-    }
+    void enterOnAFocusedButtonPressesThatButton() { tavrel::test::enterOnAFocusedButtonPressesThatButton(Keys, *this); }
 
-    void enterOnAFocusedButtonPressesThatButton() {
-        typeInto(ValueIn, QStringLiteral("10"));
-        ValueOut->setText(QStringLiteral("7"));
-        Clear->setFocus(Qt::OtherFocusReason);
-        QTRY_VERIFY(Clear->hasFocus());
-        xdotoolKey("Return");
-        QTRY_COMPARE(ValueIn->text(), QStringLiteral("0"));
-        QCOMPARE(ValueOut->text(), QStringLiteral("0")); // cleared, not "10.0"
-    }
-
-    void escapeDoesNothing() {
-        typeInto(ValueIn, QStringLiteral("12"));
-        for (QWidget* control : {static_cast<QWidget*>(ValueIn), static_cast<QWidget*>(ScaleIn)}) {
-            control->setFocus(Qt::OtherFocusReason);
-            QTRY_VERIFY(control->hasFocus());
-            xdotoolKey("Escape");
-        }
-        // A last key that does show, so that the Escapes have surely arrived.
-        xdotoolType(QStringLiteral("5"));
-        QTRY_COMPARE(ScaleIn->currentText(), QStringLiteral("1/15"));
-        QVERIFY(window->isVisible());
-        QCOMPARE(ValueIn->text(), QStringLiteral("12"));
-        QCOMPARE(ValueOut->text(), QStringLiteral("0"));
-        QVERIFY(QApplication::activeModalWidget() == nullptr);
-    }
+    void escapeDoesNothing() { tavrel::test::escapeDoesNothing(Keys, *this); }
 };
 
 namespace {
@@ -127,8 +103,8 @@ public:
         // Xvfb writes the display number it took into the pipe's write end;
         // the read end stays with the test.
         fcntl(pipeFds[0], F_SETFD, FD_CLOEXEC);
-        std::vector<std::string> arguments{"Xvfb",        "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
-                                           "1024x768x24", "-nolisten",  "tcp"};
+        std::vector<std::string> arguments{
+            "Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp"};
         std::vector<char*> argv(arguments.size() + 1, nullptr); // ends with a null
         std::transform(arguments.begin(), arguments.end(), argv.begin(),
                        [](std::string& argument) { return argument.data(); });

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "ui/application.hpp"
 #include "ui/converter.hpp"
 
 #include <QAbstractButton>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFontDatabase>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -71,8 +72,10 @@ struct MainWindowFixture {
     QPushButton* Help = nullptr;
     QPushButton* Clear = nullptr;
 
-    // Builds and shows the window; the caller waits for it as it needs.
+    // Builds and shows the window, in an application set up as the
+    // program's is; the caller waits for it as it needs.
     void openWindow() {
+        ui::setUpApplication();
         window = std::make_unique<ui::Converter>();
         ScaleIn = controlOf<QComboBox>(*window, "ScaleIn");
         ScaleOut = controlOf<QComboBox>(*window, "ScaleOut");

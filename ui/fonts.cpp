@@ -1,25 +1,13 @@
-#include "ui/assets.hpp"
+#include "ui/fonts.hpp"
 
-#include "ui/photo_pixels.hpp"
+#include "ui/resource_bytes.hpp"
 
 #include <QFontDatabase>
-#include <QImage>
 #include <QResource>
 #include <QStringList>
 
-#include <cstring>
-
 namespace tavrel::ui {
 namespace {
-
-// A compiled-in file's bytes, in place unless it had to be compressed.
-QByteArray bytesOf(const QResource& resource) {
-    if (resource.compressionAlgorithm() != QResource::NoCompression) {
-        return resource.uncompressedData();
-    }
-    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
-                                   static_cast<qsizetype>(resource.size()));
-}
 
 // The font families the system has. Listing them fills Qt's font database
 // from fontconfig, which must come before a face of ours is registered: a
@@ -67,12 +55,19 @@ QFont font(const QString& family, double pointSize, QFont::Weight weight) {
     return font;
 }
 
+const QString& captionFamily() {
+    static const QString family = familyOf(QStringLiteral("Franklin Gothic Medium"), boldStandIn);
+    return family;
+}
+
 } // namespace
 
-QFont captionFont() {
-    static const QString family = familyOf(QStringLiteral("Franklin Gothic Medium"), boldStandIn);
-    return font(family, 9.75, QFont::Bold);
+void registerFonts() {
+    regularStandIn(); // the fields', lists' and buttons' face
+    captionFamily();
 }
+
+QFont captionFont() { return font(captionFamily(), 9.75, QFont::Bold); }
 
 QFont headingFont() {
     static const QString family = familyOf(QStringLiteral("MS Sans Serif"), boldStandIn);
@@ -93,39 +88,6 @@ QFont controlFont() {
     controls.setKerning(false);
     controls.setStyleStrategy(QFont::PreferNoShaping);
     return controls;
-}
-
-QPixmap photograph(qreal devicePixelRatio) {
-    const bool doubled = devicePixelRatio > 1.0;
-    const QResource resource(doubled ? QStringLiteral(":/photo/apron-jet@2x.rgb32")
-                                     : QStringLiteral(":/photo/apron-jet.rgb32"));
-    const QByteArray data = bytesOf(resource);
-    PhotoPixelsHeader header{};
-    if (data.size() < qsizetype{sizeof header}) {
-        return {};
-    }
-    std::memcpy(&header, data.constData(), sizeof header);
-    const auto width = static_cast<int>(header.width);
-    const auto height = static_cast<int>(header.height);
-    if (data.size() != qsizetype{sizeof header} + qsizetype{width} * height * 4) {
-        return {};
-    }
-    // The pixmap reads the pixels where they lie in the program's image:
-    // no copy and no memory of its own. A copy is made only where they
-    // are not there as they stand (compressed) or not aligned for a QImage.
-    const auto* pixels = reinterpret_cast<const uchar*>(data.constData() + sizeof header);
-    const bool inPlace = resource.compressionAlgorithm() == QResource::NoCompression &&
-                         reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0;
-    QImage image(pixels, width, height, qsizetype{width} * 4, QImage::Format_RGB32);
-    image.setDevicePixelRatio(doubled ? 2.0 : 1.0);
-    return QPixmap::fromImage(inPlace ? image : image.copy());
-}
-
-QIcon windowIcon() {
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icon/tavrel-16.png"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/icon/tavrel-32.png"), QSize(32, 32));
-    return icon;
 }
 
 } // namespace tavrel::ui

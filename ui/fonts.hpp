@@ -1,11 +1,16 @@
 #pragma once
 
 #include <QFont>
-#include <QIcon>
-#include <QPixmap>
 
-// The fonts and pictures compiled into the program.
+// The windows' fonts: the designed faces where the system has them, else
+// the bundled Liberation Sans.
 namespace tavrel::ui {
+
+// Reads the system's font families and registers the bundled faces that the
+// main window's fonts stand in with, where the system lacks the designed
+// ones. Run once the application exists and before any widget does: every
+// face registered while widgets exist sends each of them a font change.
+void registerFonts();
 
 // The main window's captions: Franklin Gothic Medium 9.75 pt bold, or a
 // grotesque of similar width where the system lacks it.
@@ -23,16 +28,5 @@ namespace tavrel::ui {
 // "ft/in", "12345.67", "Calculate") fit the designed boxes. It is the
 // window's own so that a desktop's larger font cannot overflow them.
 [[nodiscard]] QFont controlFont();
-
-// The main window's background, a jet on an apron, 584 x 400 logical
-// pixels. For a device pixel ratio above 1 it is the rendering with twice
-// the pixels (and a device pixel ratio of 2), so that it stays sharp on
-// high-density screens; at 1 that rendering is never touched.
-[[nodiscard]] QPixmap photograph(qreal devicePixelRatio);
-
-// The program's icon, drawn at 16 and 32 pixels. On X11 every size goes to
-// the window manager at start; desktops take larger ones from the icon
-// theme, by the desktop entry.
-[[nodiscard]] QIcon windowIcon();
 
 } // namespace tavrel::ui

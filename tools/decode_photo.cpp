@@ -1,5 +1,5 @@
 // Build step: decodes the main window's photograph with Qt's own JPEG
-// reader into the layout of photo_pixels.hpp.
+// reader into the layout of ui/photo_pixels.hpp.
 //   tavrel_decode_photo PHOTO.jpg PIXELS
 #include "ui/photo_pixels.hpp"
 
