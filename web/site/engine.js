@@ -9,11 +9,9 @@
 //   ... ValueIn: 'abc' ...
 //     -> { fails: 'Invalid Value to Convert From', focus: 'ValueIn' }
 
-// The entries in the order the module numbers them.
-const Entries = ['ScaleIn', 'ScaleOut', 'UnitsIn', 'UnitsOut', 'ValueIn', 'ValueOut'];
-
-// The module's lists, by number.
-const Lists = { scales: 0, findScale: 1, units: 2, startUnit: 3 };
+// The module's lists, by number; the last names the entry controls in the
+// order the module numbers them.
+const Lists = { scales: 0, findScale: 1, units: 2, startUnit: 3, controls: 4 };
 
 const Fails = 1;
 
@@ -73,14 +71,16 @@ export async function startEngine(module) {
 class Engine {
   #exports;
   #bytes = new Uint8Array(0);
+  #controls;
 
   constructor(exports) {
     this.#exports = exports;
+    this.#controls = this.#list(Lists.controls);
   }
 
   calculate(entries) {
-    for (let index = 0; index < Entries.length; ++index) {
-      this.#enter(index, entries[Entries[index]]);
+    for (let index = 0; index < this.#controls.length; ++index) {
+      this.#enter(index, entries[this.#controls[index]]);
     }
     const at = this.#exports.tavrel_calculate() >>> 0;
     const [kind, control, controlLength, text, textLength] = new Uint32Array(this.#memory().buffer, at, 5);
@@ -90,22 +90,27 @@ class Engine {
   }
 
   // The items the lists offer, in their order: scales (both scale lists),
-  // findScale (what ScaleOut offers after them), units (both unit lists)
-  // and startUnit (the one unit both lists start at).
+  // findScale (what ScaleOut offers after them), units (both unit lists),
+  // startUnit (the one unit both lists start at) and controls (the names
+  // of the six entry controls).
   get lists() {
     const lists = {};
     for (const [name, list] of Object.entries(Lists)) {
-      lists[name] = [];
-      for (let index = 0; ; ++index) {
-        const at = this.#exports.tavrel_item(list, index) >>> 0;
-        if (at === 0) {
-          break;
-        }
-        const [text, length] = new Uint32Array(this.#memory().buffer, at, 2);
-        lists[name].push(this.#text(text, length));
-      }
+      lists[name] = this.#list(list);
     }
     return lists;
+  }
+
+  #list(list) {
+    const items = [];
+    for (let index = 0; ; ++index) {
+      const at = this.#exports.tavrel_item(list, index) >>> 0;
+      if (at === 0) {
+        return items;
+      }
+      const [text, length] = new Uint32Array(this.#memory().buffer, at, 2);
+      items.push(this.#text(text, length));
+    }
   }
 
   // The module's memory as bytes, seen afresh whenever it has grown.

@@ -3,10 +3,9 @@
 // lengths as 32-bit numbers:
 //
 //   the page                          the module
-//   tavrel_entry(i, n) -> address     room for n bytes of entry i (0..5, in
-//                                     the order of Entries: ScaleIn,
-//                                     ScaleOut, UnitsIn, UnitsOut, ValueIn,
-//                                     ValueOut), which the page fills
+//   tavrel_entry(i, n) -> address     room for n bytes of the text of entry
+//                                     control i (0..5, in the order of list
+//                                     4 below), which the page fills
 //   tavrel_calculate() -> address     Calculate on the six entries; at the
 //                                     address five numbers: kind (0 writes,
 //                                     1 fails), the control's name (address,
@@ -16,7 +15,8 @@
 //                                     0 past its end: list 0 the scales both
 //                                     scale lists offer, 1 what ScaleOut
 //                                     offers after them, 2 the units, 3 the
-//                                     unit both unit lists start at
+//                                     unit both unit lists start at, 4 the
+//                                     names of the six entry controls
 //
 // Everything the returned addresses point at stays as it is until the next
 // call of tavrel_entry or tavrel_calculate.
@@ -55,13 +55,20 @@ static_assert(sizeof(Result) == 5 * sizeof(std::uint32_t));
 
 enum Kind : std::uint32_t { Writes = 0, Fails = 1 };
 
-std::array<std::string, 6> entries;
+std::array<std::string, tavrel::ControlCount> entries;
 tavrel::Outcome last;
 Result result;
 Text item;
 
 constexpr std::array<std::string_view, 1> FindScale{tavrel::scale_entry::FindScale};
 constexpr std::array<std::string_view, 1> StartUnit{tavrel::units::Millimetres};
+constexpr auto ControlNames = [] {
+    std::array<std::string_view, tavrel::ControlCount> names{};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        names.at(i) = tavrel::EntryControls.at(i).name;
+    }
+    return names;
+}();
 
 } // namespace
 
@@ -77,12 +84,11 @@ __attribute__((export_name("tavrel_entry"))) char* tavrel_entry(std::uint32_t in
 }
 
 __attribute__((export_name("tavrel_calculate"))) const Result* tavrel_calculate() {
-    last = tavrel::calculate({.scaleIn = entries[0],
-                              .scaleOut = entries[1],
-                              .unitsIn = entries[2],
-                              .unitsOut = entries[3],
-                              .valueIn = entries[4],
-                              .valueOut = entries[5]});
+    tavrel::Entries texts;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        texts[tavrel::EntryControls.at(i).control] = entries.at(i);
+    }
+    last = tavrel::calculate(texts);
     if (const auto* write = std::get_if<tavrel::Write>(&last)) {
         result = {Writes, textOf(tavrel::nameOf(write->control)), textOf(write->text)};
     } else {
@@ -99,6 +105,7 @@ __attribute__((export_name("tavrel_item"))) const Text* tavrel_item(std::uint32_
     case 1: items = FindScale; break;
     case 2: items = tavrel::units::Listed; break;
     case 3: items = StartUnit; break;
+    case 4: items = ControlNames; break;
     default: return nullptr;
     }
     if (index >= items.size()) {
