@@ -62,13 +62,16 @@ Text item;
 
 constexpr std::array<std::string_view, 1> FindScale{tavrel::scale_entry::FindScale};
 constexpr std::array<std::string_view, 1> StartUnit{tavrel::units::Millimetres};
-constexpr auto ControlNames = [] {
+
+// The names of the entry controls, in the order tavrel_entry numbers them.
+constexpr std::array<std::string_view, tavrel::ControlCount> controlNames() {
     std::array<std::string_view, tavrel::ControlCount> names{};
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        names.at(i) = tavrel::EntryControls.at(i).name;
+    for (const tavrel::EntryControl& row : tavrel::EntryControls) {
+        names.at(tavrel::indexOf(row.control)) = row.name;
     }
     return names;
-}();
+}
+constexpr auto ControlNames = controlNames();
 
 } // namespace
 
