@@ -5,11 +5,10 @@
 
 import { ErrorBox, HelpWindow } from './dialogs.js';
 
-const EntryNames = ['ScaleIn', 'ScaleOut', 'UnitsIn', 'UnitsOut', 'ValueIn', 'ValueOut'];
-
 export class Converter {
   #document;
   #engine;
+  #entryNames;
   #controls = {};
   #errorBox;
   #helpWindow = null;
@@ -17,7 +16,9 @@ export class Converter {
   constructor(document, engine) {
     this.#document = document;
     this.#engine = engine;
-    for (const name of EntryNames) {
+    // The six entry controls by the engine's own names for them.
+    this.#entryNames = engine.controls;
+    for (const name of this.#entryNames) {
       this.#controls[name] = document.getElementById(name);
     }
     this.#errorBox = new ErrorBox(document);
@@ -28,7 +29,7 @@ export class Converter {
     // button with the focus takes its own Enter.
     document.getElementById('F4N').addEventListener('keydown', (event) => {
       if (event.key === 'Enter' && !event.isComposing && !event.altKey && !event.ctrlKey &&
-          !event.metaKey && !event.shiftKey && EntryNames.includes(event.target.id)) {
+          !event.metaKey && !event.shiftKey && this.#entryNames.includes(event.target.id)) {
         // Also keeps the key from reaching the box that a failed run
         // opens, whose OK would take it.
         event.preventDefault();
@@ -54,7 +55,7 @@ export class Converter {
 
   runClick() {
     const entries = {};
-    for (const name of EntryNames) {
+    for (const name of this.#entryNames) {
       // A unit list with no item selected gives the empty text.
       entries[name] = this.#controls[name].value;
     }

@@ -78,6 +78,11 @@ class Engine {
     this.#controls = this.#list(Lists.controls);
   }
 
+  // The names of the six entry controls, which calculate takes its texts by.
+  get controls() {
+    return [...this.#controls];
+  }
+
   calculate(entries) {
     for (let index = 0; index < this.#controls.length; ++index) {
       this.#enter(index, entries[this.#controls[index]]);
