@@ -2,7 +2,7 @@
 
 #include "engine/feet_inches.hpp"
 #include "engine/length.hpp"
-#include "engine/messages.hpp"
+#include "engine/failures.hpp"
 #include "engine/numeric_text.hpp"
 #include "engine/scale_entry.hpp"
 #include "engine/single_precision.hpp"
@@ -17,12 +17,12 @@ namespace {
 
 // A value too large for its precision, or too small to differ from zero
 // there, is reported against the control whose text brought it in.
-Outcome outOfRange(Control control) { return fails(messages::OutOfRange, control); }
+Outcome outOfRange(Control control) { return fails(FailureKind::OutOfRange, control); }
 
 // ValueIn at ScaleIn to ScaleOut, both in their units.
 Outcome convertDimension(const Entries& entries, float sourceRatio) {
     if (sourceRatio == 0) {
-        return fails(messages::InvalidScaleFrom, Control::ScaleIn);
+        return fails(FailureKind::InvalidScaleFrom, Control::ScaleIn);
     }
     // 1/500 inverts to 499.99997 in single precision, not 500.
     const std::optional<float> sourceInverse = toSingle(1.0 / sourceRatio);
@@ -32,7 +32,7 @@ Outcome convertDimension(const Entries& entries, float sourceRatio) {
 
     const auto scaleOut = scale_entry::read(entries[Control::ScaleOut]);
     if (!scaleOut || scaleOut->numerator == 0 || scaleOut->denominator == 0) {
-        return fails(messages::InvalidScaleTo, Control::ScaleOut);
+        return fails(FailureKind::InvalidScaleTo, Control::ScaleOut);
     }
     const double targetRatio = scaleOut->numerator / scaleOut->denominator;
     if (targetRatio == 0 || !std::isfinite(targetRatio)) {
@@ -50,7 +50,7 @@ Outcome convertDimension(const Entries& entries, float sourceRatio) {
 
     const length::Reading value = length::read(entries[Control::ValueIn], entries[Control::UnitsIn]);
     if (value.fault == length::Fault::NotANumber) {
-        return fails(messages::InvalidValueFrom, Control::ValueIn);
+        return fails(FailureKind::InvalidValueFrom, Control::ValueIn);
     }
     if (value.fault == length::Fault::OutOfRange) {
         return outOfRange(Control::ValueIn);
@@ -74,7 +74,7 @@ Outcome convertDimension(const Entries& entries, float sourceRatio) {
 Outcome findScale(const Entries& entries, float sourceRatio) {
     const length::Reading first = length::read(entries[Control::ValueIn], entries[Control::UnitsIn]);
     if (first.fault == length::Fault::NotANumber) {
-        return fails(messages::InvalidValueFrom, Control::ValueIn);
+        return fails(FailureKind::InvalidValueFrom, Control::ValueIn);
     }
     if (first.fault == length::Fault::OutOfRange) {
         return outOfRange(Control::ValueIn);
@@ -83,15 +83,15 @@ Outcome findScale(const Entries& entries, float sourceRatio) {
     // "0", "0.0" and "000" are zero in every unit; in feet and inches so are
     // "/", "0/", "/0" and "0/0", though "00/0" is zero only once converted.
     if (const auto typed = numeric::toNumber(entries[Control::ValueOut]); typed && *typed == 0) {
-        return fails(messages::ZeroValueTo, Control::ValueOut);
+        return fails(FailureKind::ZeroValueTo, Control::ValueOut);
     }
     if (entries[Control::UnitsOut] == units::FeetInches &&
         feet_inches::split(entries[Control::ValueOut]).isZeroOverZero()) {
-        return fails(messages::ZeroValueTo, Control::ValueOut);
+        return fails(FailureKind::ZeroValueTo, Control::ValueOut);
     }
     const length::Reading second = length::read(entries[Control::ValueOut], entries[Control::UnitsOut]);
     if (second.fault == length::Fault::NotANumber) {
-        return fails(messages::InvalidValueTo, Control::ValueOut);
+        return fails(FailureKind::InvalidValueTo, Control::ValueOut);
     }
     if (second.fault == length::Fault::OutOfRange) {
         return outOfRange(Control::ValueOut);
@@ -103,7 +103,7 @@ Outcome findScale(const Entries& entries, float sourceRatio) {
         return outOfRange(Control::ValueIn);
     }
     if (*firstSingle == 0) {
-        return fails(messages::ZeroValueFrom, Control::ValueIn);
+        return fails(FailureKind::ZeroValueFrom, Control::ValueIn);
     }
     const std::optional<float> perMillimetre = toSingle(static_cast<double>(sourceRatio) / *firstSingle);
     if (!perMillimetre) {
@@ -116,7 +116,7 @@ Outcome findScale(const Entries& entries, float sourceRatio) {
     // A zero numerator in ScaleIn is refused once both dimensions have
     // passed their checks: it would make every found ratio zero.
     if (sourceRatio == 0) {
-        return fails(messages::InvalidScaleFrom, Control::ScaleIn);
+        return fails(FailureKind::InvalidScaleFrom, Control::ScaleIn);
     }
     const std::optional<float> found = toSingle(static_cast<double>(*secondSingle) * *perMillimetre);
     if (!found) {
@@ -124,7 +124,7 @@ Outcome findScale(const Entries& entries, float sourceRatio) {
     }
     // A second dimension such as 00/0 is zero only once converted.
     if (*found == 0) {
-        return fails(messages::ZeroValueTo, Control::ValueOut);
+        return fails(FailureKind::ZeroValueTo, Control::ValueOut);
     }
     // No scale anyone could read: 1 over the ratio is beyond a single, or a
     // ratio below -200 makes a denominator between 0 and -0.005, which two
@@ -141,7 +141,7 @@ Outcome findScale(const Entries& entries, float sourceRatio) {
 Outcome calculate(const Entries& entries) {
     const auto scaleIn = scale_entry::read(entries[Control::ScaleIn]);
     if (!scaleIn || scaleIn->denominator == 0) {
-        return fails(messages::InvalidScaleFrom, Control::ScaleIn);
+        return fails(FailureKind::InvalidScaleFrom, Control::ScaleIn);
     }
     // A zero numerator reads here, and each mode refuses it at its own
     // step: converting refuses it at once, since a zero ratio has no

@@ -4,21 +4,28 @@
 #include "engine/outcome.hpp"
 
 #include <array>
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace tavrel {
 
-// The six texts spelled out one by one, for a caller that holds them under
-// their names rather than by Control; calculate takes them as they are:
-//   calculate({.scaleIn = "1/48", .scaleOut = "1/24", .unitsIn = "mm", ...})
+// The six texts spelled out one by one, in the window's order, for a caller
+// that writes them by name rather than by Control; calculate takes them as
+// they are:
+//   calculate({.scaleIn = "1/48", .scaleOut = "1/24", .valueIn = "10", ...})
 struct NamedEntries {
     std::string_view scaleIn;
     std::string_view scaleOut;
-    std::string_view unitsIn;
-    std::string_view unitsOut;
     std::string_view valueIn;
+    std::string_view unitsIn;
     std::string_view valueOut;
+    std::string_view unitsOut;
 };
+
+// The six texts as a window or a test holds them, each at its control's
+// index, while the engine reads them.
+using EntryTexts = std::array<std::string, ControlCount>;
 
 // The texts of the main window's six entry controls, UTF-8, as shown, each
 // at its control's index. A pick-only unit list gives its selected item,
@@ -32,10 +39,17 @@ public:
     constexpr Entries(const NamedEntries& named) noexcept { // cppcheck-suppress noExplicitConstructor
         (*this)[Control::ScaleIn] = named.scaleIn;
         (*this)[Control::ScaleOut] = named.scaleOut;
-        (*this)[Control::UnitsIn] = named.unitsIn;
-        (*this)[Control::UnitsOut] = named.unitsOut;
         (*this)[Control::ValueIn] = named.valueIn;
+        (*this)[Control::UnitsIn] = named.unitsIn;
         (*this)[Control::ValueOut] = named.valueOut;
+        (*this)[Control::UnitsOut] = named.unitsOut;
+    }
+
+    // Views the texts, which must outlive the entries.
+    explicit Entries(const EntryTexts& texts) noexcept {
+        for (std::size_t i = 0; i < ControlCount; ++i) {
+            texts_.at(i) = texts.at(i);
+        }
     }
 
     [[nodiscard]] constexpr std::string_view& operator[](Control control) noexcept { return texts_[indexOf(control)]; }
@@ -53,15 +67,15 @@ private:
 // writes that scale into ScaleOut instead. The first check that fails
 // gives the message to show and the control to focus once it is read.
 //
-//   calculate({.scaleIn = "1/48", .scaleOut = "1/24", .unitsIn = "mm", .unitsOut = "mm",
-//              .valueIn = "10", .valueOut = "0"})
+//   calculate({.scaleIn = "1/48", .scaleOut = "1/24", .valueIn = "10", .unitsIn = "mm",
+//              .valueOut = "0", .unitsOut = "mm"})
 //       == writes(Control::ValueOut, "20.0")
-//   calculate({.scaleIn = "1/48", .scaleOut = "?", .unitsIn = "mm", .unitsOut = "mm",
-//              .valueIn = "100", .valueOut = "50"})
+//   calculate({.scaleIn = "1/48", .scaleOut = "?", .valueIn = "100", .unitsIn = "mm",
+//              .valueOut = "50", .unitsOut = "mm"})
 //       == writes(Control::ScaleOut, "1/96")
-//   calculate({.scaleIn = "1/48", .scaleOut = "1/24", .unitsIn = "mm", .unitsOut = "mm",
-//              .valueIn = "abc", .valueOut = "0"})
-//       == fails(messages::InvalidValueFrom, Control::ValueIn)
+//   calculate({.scaleIn = "1/48", .scaleOut = "1/24", .valueIn = "abc", .unitsIn = "mm",
+//              .valueOut = "0", .unitsOut = "mm"})
+//       == fails(FailureKind::InvalidValueFrom, Control::ValueIn)
 [[nodiscard]] Outcome calculate(const Entries& entries);
 
 // The same, for texts given by name as in the examples above.

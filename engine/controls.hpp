@@ -9,8 +9,9 @@ namespace tavrel {
 
 // The main window's six entry controls, in the order the window shows them:
 // the two scales, then each value followed by its unit. Every list of the
-// six, in the engine, the window, the tests and the fuzzer, comes from
-// EntryControls below; nothing else names all six.
+// six, in the engine, the window, the page, the tests and the fuzzer, comes
+// from EntryControls below. NamedEntries (calculate.hpp) spells the six out
+// in the same order, for callers that give the texts by name.
 enum class Control { ScaleIn, ScaleOut, ValueIn, UnitsIn, ValueOut, UnitsOut };
 
 // What a control takes: any typed text, a typed text or a picked item, or

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/controls.hpp"
+#include "engine/failures.hpp"
 
 #include <string>
-#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -20,7 +20,7 @@ struct Write {
 };
 
 struct Failure {
-    std::string_view message; // one of messages.hpp, which outlive every run
+    FailureKind kind;
     Control focus;
 
     friend bool operator==(const Failure&, const Failure&) = default;
@@ -30,7 +30,7 @@ using Outcome = std::variant<Write, Failure>;
 
 [[nodiscard]] inline Outcome writes(Control control, std::string text) { return Write{control, std::move(text)}; }
 
-[[nodiscard]] inline Outcome fails(std::string_view message, Control focus) { return Failure{message, focus}; }
+[[nodiscard]] inline Outcome fails(FailureKind kind, Control focus) { return Failure{kind, focus}; }
 
 // For a person reading a test failure or a fuzzer report:
 // writes "20.0" into ValueOut

@@ -34,7 +34,7 @@ std::string printable(std::string_view text) {
     return shown;
 }
 
-[[noreturn]] void reportAndAbort(const tavrel::fuzz::ControlTexts& texts, const tavrel::Outcome& outcome,
+[[noreturn]] void reportAndAbort(const tavrel::EntryTexts& texts, const tavrel::Outcome& outcome,
                                  const std::string& violation) {
     std::fprintf(stderr, "Calculate broke its rules: %s\n", violation.c_str());
     for (const tavrel::EntryControl& control : tavrel::EntryControls) {
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // sequence is a possible one.
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const auto texts = tavrel::fuzz::controlTexts(input);
-    const auto entries = tavrel::fuzz::entriesOf(texts);
+    const auto entries = tavrel::Entries(texts);
     const tavrel::Outcome outcome = tavrel::calculate(entries);
     if (const auto violation = tavrel::fuzz::violationOf(entries, outcome); !violation.empty()) {
         reportAndAbort(texts, outcome, violation);

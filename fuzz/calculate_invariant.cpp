@@ -1,12 +1,12 @@
 #include "fuzz/calculate_invariant.hpp"
 
-#include "engine/messages.hpp"
+#include "engine/failures.hpp"
 #include "engine/scale_entry.hpp"
 #include "engine/units.hpp"
 
 #include <algorithm>
-#include <array>
-#include <utility>
+#include <optional>
+#include <string>
 #include <variant>
 
 namespace tavrel::fuzz {
@@ -90,19 +90,24 @@ bool isScaleSide(std::string_view side) {
     return hasNonZeroDigit(side) && (isNegative(side) || whole || valueOf(side) <= 100);
 }
 
-constexpr std::array<std::pair<std::string_view, Control>, 6> FixedFocus{{
-    {messages::InvalidScaleFrom, Control::ScaleIn},
-    {messages::InvalidScaleTo, Control::ScaleOut},
-    {messages::InvalidValueFrom, Control::ValueIn},
-    {messages::InvalidValueTo, Control::ValueOut},
-    {messages::ZeroValueFrom, Control::ValueIn},
-    {messages::ZeroValueTo, Control::ValueOut},
-}};
+// The control each kind of failure puts the focus on; a value out of range
+// puts it on whichever control brought that value in.
+std::optional<Control> focusOf(FailureKind kind) {
+    switch (kind) {
+    case FailureKind::InvalidScaleFrom: return Control::ScaleIn;
+    case FailureKind::InvalidScaleTo: return Control::ScaleOut;
+    case FailureKind::InvalidValueFrom:
+    case FailureKind::ZeroValueFrom: return Control::ValueIn;
+    case FailureKind::InvalidValueTo:
+    case FailureKind::ZeroValueTo: return Control::ValueOut;
+    case FailureKind::OutOfRange: return std::nullopt;
+    }
+    return std::nullopt;
+}
 
-// Messages that only the unknown-scale mode reports.
-bool onlyWhenFindingScale(std::string_view message) {
-    return message == messages::InvalidValueTo || message == messages::ZeroValueTo ||
-           message == messages::ZeroValueFrom;
+// Failures that only the unknown-scale mode reports.
+bool onlyWhenFindingScale(FailureKind kind) {
+    return kind == FailureKind::InvalidValueTo || kind == FailureKind::ZeroValueTo || kind == FailureKind::ZeroValueFrom;
 }
 
 bool takesFocus(Control control) {
@@ -114,22 +119,18 @@ std::string failureViolation(bool findingScale, const Failure& failure) {
     if (!takesFocus(failure.focus)) {
         return "the focus went to a unit list";
     }
-    if (failure.message == messages::OutOfRange) {
-        return {};
+    const std::string_view message = messageOf(failure.kind);
+    if (message.empty()) {
+        return "a failure of no known kind";
     }
-    const std::string message(failure.message);
-    const auto* fixed = std::find_if(FixedFocus.begin(), FixedFocus.end(),
-                                     [&](const auto& entry) { return entry.first == failure.message; });
-    if (fixed == FixedFocus.end()) {
-        return "unknown message \"" + message + "\"";
+    const std::string quoted = "message \"" + std::string(message) + "\"";
+    if (const auto fixed = focusOf(failure.kind); fixed && *fixed != failure.focus) {
+        return quoted + " moved the focus to the wrong control";
     }
-    if (fixed->second != failure.focus) {
-        return "message \"" + message + "\" moved the focus to the wrong control";
+    if (onlyWhenFindingScale(failure.kind) && !findingScale) {
+        return quoted + " while converting a dimension";
     }
-    if (onlyWhenFindingScale(failure.message) && !findingScale) {
-        return "message \"" + message + "\" while converting a dimension";
-    }
-    if (failure.message == messages::InvalidScaleTo && findingScale) {
+    if (failure.kind == FailureKind::InvalidScaleTo && findingScale) {
         return "\"?\" in ScaleOut reported as an invalid scale";
     }
     return {};

@@ -22,8 +22,8 @@ std::string unitText(std::string_view line) {
 
 } // namespace
 
-ControlTexts controlTexts(std::string_view input) {
-    ControlTexts texts;
+EntryTexts controlTexts(std::string_view input) {
+    EntryTexts texts;
     for (const EntryControl& control : EntryControls) {
         const auto end = input.find('\n');
         const std::string_view line = input.substr(0, end);
@@ -32,14 +32,6 @@ ControlTexts controlTexts(std::string_view input) {
             control.kind == ControlKind::PickOnlyList ? unitText(line) : std::string(line);
     }
     return texts;
-}
-
-Entries entriesOf(const ControlTexts& texts) noexcept {
-    Entries entries;
-    for (const EntryControl& control : EntryControls) {
-        entries[control.control] = texts[indexOf(control.control)];
-    }
-    return entries;
 }
 
 } // namespace tavrel::fuzz

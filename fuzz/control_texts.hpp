@@ -3,15 +3,9 @@
 #include "engine/calculate.hpp"
 #include "engine/controls.hpp"
 
-#include <array>
-#include <string>
 #include <string_view>
 
 namespace tavrel::fuzz {
-
-// The six entry controls' texts, each at its control's index (see
-// EntryControls).
-using ControlTexts = std::array<std::string, ControlCount>;
 
 // Turns a fuzzer input into the six control texts. The input is read as
 // lines, one per control, in the order of EntryControls, which is the
@@ -26,10 +20,6 @@ using ControlTexts = std::array<std::string, ControlCount>;
 // five, in list order ("2" picks "mm", "3" "cm", "4" "m", "5" "in", "6"
 // "ft/in"). A unit line that starts with "~" is the rest of the line as it
 // stands, for the rare text that no list holds ("~inch" is "inch").
-[[nodiscard]] ControlTexts controlTexts(std::string_view input);
-
-// The texts as Calculate takes them; they view the array, which must
-// outlive them.
-[[nodiscard]] Entries entriesOf(const ControlTexts& texts) noexcept;
+[[nodiscard]] EntryTexts controlTexts(std::string_view input);
 
 } // namespace tavrel::fuzz

@@ -131,7 +131,7 @@ void showOutcome(const Outcome& outcome, QWidget* window, const std::array<QWidg
         return;
     }
     const auto& failure = std::get<Failure>(outcome);
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Error"), fromUtf8(failure.message), QMessageBox::Ok, window);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Error"), fromUtf8(messageOf(failure.kind)), QMessageBox::Ok, window);
     box.exec();
     entries.at(indexOf(failure.focus))->setFocus(Qt::OtherFocusReason);
 }
@@ -273,15 +273,11 @@ void Converter::Form_Load() {
 }
 
 void Converter::Run_Click() {
-    // The engine views the texts; these copies hold them for the run.
-    std::array<std::string, ControlCount> texts;
-    Entries entries;
+    EntryTexts texts;
     for (const EntryControl& control : EntryControls) {
-        std::string& text = texts.at(indexOf(control.control));
-        text = textOf(entry(control.control), control.kind).toStdString();
-        entries[control.control] = text;
+        texts.at(indexOf(control.control)) = textOf(entry(control.control), control.kind).toStdString();
     }
-    showOutcome(calculate(entries), this, entries_);
+    showOutcome(calculate(Entries(texts)), this, entries_);
 }
 
 void Converter::Clear_Click() {

@@ -44,14 +44,14 @@ void appendQuoted(std::string& line, std::string_view text) {
     line += '"';
 }
 
-void printCase(std::string_view name, const tavrel::fuzz::ControlTexts& texts) {
+void printCase(std::string_view name, const tavrel::EntryTexts& texts) {
     std::string line(name);
     for (const auto& text : texts) {
         line += ' ';
         appendQuoted(line, text);
     }
     line += " -> ";
-    line += tavrel::describe(tavrel::calculate(tavrel::fuzz::entriesOf(texts)));
+    line += tavrel::describe(tavrel::calculate(tavrel::Entries(texts)));
     line += '\n';
     std::fwrite(line.data(), 1, line.size(), stdout);
 }

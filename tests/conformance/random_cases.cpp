@@ -128,14 +128,14 @@ std::string RandomCases::value(const std::string& unit) {
 
 std::string RandomCases::oddText() { return std::string(OddTexts.at(below(OddTexts.size()))); }
 
-fuzz::ControlTexts RandomCases::next() {
+EntryTexts RandomCases::next() {
     std::string scaleIn = scale();
     std::string scaleOut = percent(35) ? std::string(scale_entry::FindScale) : scale();
     std::string unitsIn = unit();
     std::string unitsOut = unit();
     std::string valueIn = value(unitsIn);
     std::string valueOut = value(unitsOut);
-    fuzz::ControlTexts texts;
+    EntryTexts texts;
     texts[indexOf(Control::ScaleIn)] = std::move(scaleIn);
     texts[indexOf(Control::ScaleOut)] = std::move(scaleOut);
     texts[indexOf(Control::ValueIn)] = std::move(valueIn);

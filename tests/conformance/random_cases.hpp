@@ -20,7 +20,7 @@ class RandomCases {
 public:
     explicit RandomCases(std::uint64_t seed) : engine_(seed) {}
 
-    [[nodiscard]] fuzz::ControlTexts next();
+    [[nodiscard]] EntryTexts next();
 
 private:
     [[nodiscard]] std::size_t below(std::size_t count) { return static_cast<std::size_t>(engine_() % count); }

@@ -1,7 +1,7 @@
 #include "entry_rows.hpp"
 #include "test_main.hpp"
 
-#include "engine/messages.hpp"
+#include "engine/failures.hpp"
 #include "engine/scale_entry.hpp"
 
 #include <QTest>
@@ -74,19 +74,19 @@ private slots:
         const std::string entry = scale.toStdString();
         const Outcome outcome = calculate({.scaleIn = entry,
                                            .scaleOut = entry,
-                                           .unitsIn = "mm",
-                                           .unitsOut = "mm",
                                            .valueIn = "100000",
-                                           .valueOut = "0"});
+                                           .unitsIn = "mm",
+                                           .valueOut = "0",
+                                           .unitsOut = "mm"});
         QCOMPARE(outcome, writes(Control::ValueOut, result.toStdString()));
     }
 
     // clang-format off
     void reportsTheFirstInvalidEntry_data() {
         addEntryColumns();
-        constexpr auto from = messages::InvalidScaleFrom;
-        constexpr auto to = messages::InvalidScaleTo;
-        constexpr auto value = messages::InvalidValueFrom;
+        constexpr auto from = FailureKind::InvalidScaleFrom;
+        constexpr auto to = FailureKind::InvalidScaleTo;
+        constexpr auto value = FailureKind::InvalidValueFrom;
         QTest::newRow("ScaleIn without slash")
             << "48" << "1/24" << "10" << "mm" << "0" << "mm" << fails(from, Control::ScaleIn);
         QTest::newRow("ScaleIn empty numerator")
@@ -133,11 +133,11 @@ private slots:
         // and must be a plain number.
         const Outcome outcome = calculate({.scaleIn = "1/1",
                                            .scaleOut = "1/1",
-                                           .unitsIn = "ft/in ",
-                                           .unitsOut = "mm",
                                            .valueIn = "5/6",
-                                           .valueOut = "0"});
-        QCOMPARE(outcome, fails(messages::InvalidValueFrom, Control::ValueIn));
+                                           .unitsIn = "ft/in ",
+                                           .valueOut = "0",
+                                           .unitsOut = "mm"});
+        QCOMPARE(outcome, fails(FailureKind::InvalidValueFrom, Control::ValueIn));
     }
 };
 

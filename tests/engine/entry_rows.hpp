@@ -34,15 +34,12 @@ inline void addEntryColumns() {
 
 // Calculate on the six texts of the current row.
 inline Outcome calculateRow() {
-    // The engine views the texts; these copies hold them for the run.
-    std::array<std::string, ControlCount> texts;
-    Entries entries;
+    EntryTexts texts;
     for (const EntryControl& control : EntryControls) {
-        auto& text = texts.at(indexOf(control.control));
-        text = static_cast<QString*>(QTest::qData(control.name.data(), qMetaTypeId<QString>()))->toStdString();
-        entries[control.control] = text;
+        texts.at(indexOf(control.control)) =
+            static_cast<QString*>(QTest::qData(control.name.data(), qMetaTypeId<QString>()))->toStdString();
     }
-    return calculate(entries);
+    return calculate(Entries(texts));
 }
 
 } // namespace tavrel::test

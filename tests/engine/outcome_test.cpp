@@ -1,7 +1,7 @@
 #include "entry_rows.hpp"
 #include "test_main.hpp"
 
-#include "engine/messages.hpp"
+#include "engine/failures.hpp"
 
 #include <QTest>
 
@@ -19,15 +19,15 @@ private slots:
         QTest::addColumn<Outcome>("right");
         QTest::addColumn<bool>("equal");
         const Outcome written = writes(Control::ValueOut, "20.0");
-        const Outcome failed = fails(messages::InvalidValueFrom, Control::ValueIn);
+        const Outcome failed = fails(FailureKind::InvalidValueFrom, Control::ValueIn);
         QTest::newRow("same write") << written << writes(Control::ValueOut, "20.0") << true;
         QTest::newRow("other control") << written << writes(Control::ScaleOut, "20.0") << false;
         QTest::newRow("other text") << written << writes(Control::ValueOut, "20") << false;
-        QTest::newRow("same failure") << failed << fails(messages::InvalidValueFrom, Control::ValueIn) << true;
-        QTest::newRow("other focus") << failed << fails(messages::InvalidValueFrom, Control::ValueOut) << false;
-        QTest::newRow("other message") << failed << fails(messages::InvalidValueTo, Control::ValueIn) << false;
+        QTest::newRow("same failure") << failed << fails(FailureKind::InvalidValueFrom, Control::ValueIn) << true;
+        QTest::newRow("other focus") << failed << fails(FailureKind::InvalidValueFrom, Control::ValueOut) << false;
+        QTest::newRow("other message") << failed << fails(FailureKind::InvalidValueTo, Control::ValueIn) << false;
         QTest::newRow("write against failure")
-            << writes(Control::ValueIn, std::string(messages::InvalidValueFrom)) << failed << false;
+            << writes(Control::ValueIn, std::string(messageOf(FailureKind::InvalidValueFrom))) << failed << false;
     }
     void comparesControlAndText() {
         QFETCH(Outcome, left);
@@ -41,7 +41,7 @@ private slots:
         QTest::addColumn<QString>("printed");
         QTest::newRow("write") << writes(Control::ValueOut, "20.0") << "writes \"20.0\" into ValueOut";
         QTest::newRow("found scale") << writes(Control::ScaleOut, "1/96") << "writes \"1/96\" into ScaleOut";
-        QTest::newRow("failure") << fails(messages::InvalidValueFrom, Control::ValueIn)
+        QTest::newRow("failure") << fails(FailureKind::InvalidValueFrom, Control::ValueIn)
                                  << "fails with \"Invalid Value to Convert From\", focus on ValueIn";
     }
     void printsForAPerson() {
@@ -57,16 +57,17 @@ private slots:
     void messagesReadAsTheUserSeesThem_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("text");
-        const auto row = [](const char* name, std::string_view message, const char* text) {
+        const auto row = [](const char* name, FailureKind kind, const char* text) {
+            const std::string_view message = messageOf(kind);
             QTest::newRow(name) << QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())) << text;
         };
-        row("InvalidScaleFrom", messages::InvalidScaleFrom, "Invalid Scale to Convert From");
-        row("InvalidScaleTo", messages::InvalidScaleTo, "Invalid Scale to Convert To");
-        row("InvalidValueFrom", messages::InvalidValueFrom, "Invalid Value to Convert From");
-        row("InvalidValueTo", messages::InvalidValueTo, "Invalid Value to Convert To");
-        row("ZeroValueFrom", messages::ZeroValueFrom, "Zero is Invalid Value From");
-        row("ZeroValueTo", messages::ZeroValueTo, "Zero is Invalid Value To");
-        row("OutOfRange", messages::OutOfRange, "Value out of range");
+        row("InvalidScaleFrom", FailureKind::InvalidScaleFrom, "Invalid Scale to Convert From");
+        row("InvalidScaleTo", FailureKind::InvalidScaleTo, "Invalid Scale to Convert To");
+        row("InvalidValueFrom", FailureKind::InvalidValueFrom, "Invalid Value to Convert From");
+        row("InvalidValueTo", FailureKind::InvalidValueTo, "Invalid Value to Convert To");
+        row("ZeroValueFrom", FailureKind::ZeroValueFrom, "Zero is Invalid Value From");
+        row("ZeroValueTo", FailureKind::ZeroValueTo, "Zero is Invalid Value To");
+        row("OutOfRange", FailureKind::OutOfRange, "Value out of range");
     }
     void messagesReadAsTheUserSeesThem() {
         QFETCH(QString, message);

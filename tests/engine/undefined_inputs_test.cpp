@@ -1,7 +1,7 @@
 #include "entry_rows.hpp"
 #include "test_main.hpp"
 
-#include "engine/messages.hpp"
+#include "engine/failures.hpp"
 
 #include <QTest>
 
@@ -19,13 +19,13 @@ private slots:
     // clang-format off
     void reportsInsteadOfComputing_data() {
         addEntryColumns();
-        constexpr auto from = messages::InvalidScaleFrom;
-        constexpr auto to = messages::InvalidScaleTo;
-        constexpr auto valueFrom = messages::InvalidValueFrom;
-        constexpr auto valueTo = messages::InvalidValueTo;
-        constexpr auto zeroFrom = messages::ZeroValueFrom;
-        constexpr auto zeroTo = messages::ZeroValueTo;
-        constexpr auto range = messages::OutOfRange;
+        constexpr auto from = FailureKind::InvalidScaleFrom;
+        constexpr auto to = FailureKind::InvalidScaleTo;
+        constexpr auto valueFrom = FailureKind::InvalidValueFrom;
+        constexpr auto valueTo = FailureKind::InvalidValueTo;
+        constexpr auto zeroFrom = FailureKind::ZeroValueFrom;
+        constexpr auto zeroTo = FailureKind::ZeroValueTo;
+        constexpr auto range = FailureKind::OutOfRange;
         const QString huge = "1" + QString(60, '0');
         const QString tiny = "0." + QString(60, '0') + "1";
 

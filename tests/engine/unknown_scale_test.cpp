@@ -1,7 +1,7 @@
 #include "entry_rows.hpp"
 #include "test_main.hpp"
 
-#include "engine/messages.hpp"
+#include "engine/failures.hpp"
 
 #include <QTest>
 
@@ -65,8 +65,8 @@ private slots:
     // clang-format off
     void reportsTheSecondDimension_data() {
         addEntryColumns();
-        const Outcome zero = fails(messages::ZeroValueTo, Control::ValueOut);
-        const Outcome invalid = fails(messages::InvalidValueTo, Control::ValueOut);
+        const Outcome zero = fails(FailureKind::ZeroValueTo, Control::ValueOut);
+        const Outcome invalid = fails(FailureKind::InvalidValueTo, Control::ValueOut);
         QTest::newRow("0") << "1/48" << "?" << "100" << "mm" << "0" << "mm" << zero;
         QTest::newRow("0.0") << "1/48" << "?" << "100" << "cm" << "0.0" << "in" << zero;
         QTest::newRow("000 in ft/in") << "1/48" << "?" << "100" << "mm" << "000" << "ft/in" << zero;
@@ -81,7 +81,7 @@ private slots:
         QTest::newRow("empty in ft/in") << "1/48" << "?" << "100" << "mm" << "" << "ft/in" << invalid;
         QTest::newRow("feet/inches in mm") << "1/48" << "?" << "100" << "mm" << "5/6" << "mm" << invalid;
         QTest::newRow("a bad ValueIn comes before a zero ValueOut")
-            << "1/48" << "?" << "abc" << "mm" << "0" << "mm" << fails(messages::InvalidValueFrom, Control::ValueIn);
+            << "1/48" << "?" << "abc" << "mm" << "0" << "mm" << fails(FailureKind::InvalidValueFrom, Control::ValueIn);
     }
     // clang-format on
     void reportsTheSecondDimension() {
@@ -91,7 +91,7 @@ private slots:
 
     void theFoundScaleConvertsOnTheNextRun() {
         NamedEntries entries{
-            .scaleIn = "1/48", .scaleOut = "?", .unitsIn = "mm", .unitsOut = "mm", .valueIn = "100", .valueOut = "50"};
+            .scaleIn = "1/48", .scaleOut = "?", .valueIn = "100", .unitsIn = "mm", .valueOut = "50", .unitsOut = "mm"};
         const Outcome found = calculate(entries);
         QCOMPARE(found, writes(Control::ScaleOut, "1/96"));
         entries.scaleOut = std::get<Write>(found).text;

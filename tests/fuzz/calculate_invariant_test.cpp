@@ -1,7 +1,7 @@
 // The fuzzer's judge must reject what a broken Calculate could do, or the
 // fuzzer could never find anything; and it must accept every text the
 // program writes, or it would stop on sound results.
-#include "engine/messages.hpp"
+#include "engine/failures.hpp"
 #include "fuzz/calculate_invariant.hpp"
 #include "fuzz/control_texts.hpp"
 
@@ -84,26 +84,23 @@ private slots:
         row("conversion", "1/24", "mm", writes(Control::ValueOut, "20.0"), true);
         row("feet and inches", "1/24", "ft/in", writes(Control::ValueOut, "5/6."), true);
         row("found scale", "?", "mm", writes(Control::ScaleOut, "1/96"), true);
-        row("error", "1/24", "mm", fails(messages::InvalidScaleFrom, Control::ScaleIn), true);
-        row("error finding a scale", "?", "mm", fails(messages::ZeroValueTo, Control::ValueOut), true);
-        row("out of range", "1/24", "mm", fails(messages::OutOfRange, Control::ValueIn), true);
+        row("error", "1/24", "mm", fails(FailureKind::InvalidScaleFrom, Control::ScaleIn), true);
+        row("error finding a scale", "?", "mm", fails(FailureKind::ZeroValueTo, Control::ValueOut), true);
+        row("out of range", "1/24", "mm", fails(FailureKind::OutOfRange, Control::ValueIn), true);
 
         row("empty text written", "1/24", "mm", writes(Control::ValueOut, ""), false);
         row("two results in one text", "1/24", "mm", writes(Control::ValueOut, "20.020.0"), false);
-        row("message written as a result", "1/24", "mm", writes(Control::ValueOut, std::string(messages::OutOfRange)),
+        row("message written as a result", "1/24", "mm", writes(Control::ValueOut, std::string(messageOf(FailureKind::OutOfRange))),
             false);
         row("focus on the unit list of the value at fault", "1/24", "mm",
-            fails(messages::InvalidValueFrom, Control::UnitsIn), false);
-        row("message with a trailing blank", "1/24", "mm", fails("Invalid Scale to Convert From ", Control::ScaleIn),
+            fails(FailureKind::InvalidValueFrom, Control::UnitsIn), false);
+        row("failure of no known kind", "1/24", "mm",
+            fails(static_cast<FailureKind>(FailureKindCount), Control::ScaleIn), false);
+        row("focus on the wrong control", "1/24", "mm", fails(FailureKind::InvalidScaleTo, Control::ScaleIn), false);
+        row("focus on a unit list", "1/24", "mm", fails(FailureKind::OutOfRange, Control::UnitsOut), false);
+        row("ValueOut's message while converting", "1/24", "mm", fails(FailureKind::ZeroValueTo, Control::ValueOut),
             false);
-        row("two messages in one", "1/24", "mm",
-            fails("Invalid Scale to Convert From\nInvalid Scale to Convert To", Control::ScaleIn), false);
-        row("unknown message", "1/24", "mm", fails("Something went wrong", Control::ScaleIn), false);
-        row("focus on the wrong control", "1/24", "mm", fails(messages::InvalidScaleTo, Control::ScaleIn), false);
-        row("focus on a unit list", "1/24", "mm", fails(messages::OutOfRange, Control::UnitsOut), false);
-        row("ValueOut's message while converting", "1/24", "mm", fails(messages::ZeroValueTo, Control::ValueOut),
-            false);
-        row("\"?\" reported as a scale", "?", "mm", fails(messages::InvalidScaleTo, Control::ScaleOut), false);
+        row("\"?\" reported as a scale", "?", "mm", fails(FailureKind::InvalidScaleTo, Control::ScaleOut), false);
         row("conversion writes ScaleOut", "1/24", "mm", writes(Control::ScaleOut, "1/96"), false);
         row("found scale written into ValueOut", "?", "mm", writes(Control::ValueOut, "20.0"), false);
         row("garbled found scale", "?", "mm", writes(Control::ScaleOut, "1/."), false);
@@ -124,10 +121,10 @@ private slots:
         const std::string unitsOutText = unitsOut.toStdString();
         const Entries entries = NamedEntries{.scaleIn = "1/1",
                                              .scaleOut = scaleOutText,
-                                             .unitsIn = "mm",
-                                             .unitsOut = unitsOutText,
                                              .valueIn = "0",
-                                             .valueOut = "0"};
+                                             .unitsIn = "mm",
+                                             .valueOut = "0",
+                                             .unitsOut = unitsOutText};
         const std::string violation = violationOf(entries, outcome);
         QVERIFY2(violation.empty() == accepted, violation.c_str());
     }
@@ -153,9 +150,9 @@ private slots:
     void inputsBecomeControlTexts() {
         QFETCH(QByteArray, input);
         QFETCH(QStringList, texts);
-        const ControlTexts decoded =
+        const EntryTexts decoded =
             controlTexts(std::string_view(input.constData(), static_cast<std::size_t>(input.size())));
-        const Entries entries = entriesOf(decoded);
+        const Entries entries = Entries(decoded);
         QStringList actual;
         for (const EntryControl& control : EntryControls) {
             const std::string_view text = entries[control.control];

@@ -55,7 +55,7 @@ static_assert(sizeof(Result) == 5 * sizeof(std::uint32_t));
 
 enum Kind : std::uint32_t { Writes = 0, Fails = 1 };
 
-std::array<std::string, tavrel::ControlCount> entries;
+tavrel::EntryTexts entries;
 tavrel::Outcome last;
 Result result;
 Text item;
@@ -87,16 +87,12 @@ __attribute__((export_name("tavrel_entry"))) char* tavrel_entry(std::uint32_t in
 }
 
 __attribute__((export_name("tavrel_calculate"))) const Result* tavrel_calculate() {
-    tavrel::Entries texts;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        texts[tavrel::EntryControls.at(i).control] = entries.at(i);
-    }
-    last = tavrel::calculate(texts);
+    last = tavrel::calculate(tavrel::Entries(entries));
     if (const auto* write = std::get_if<tavrel::Write>(&last)) {
         result = {Writes, textOf(tavrel::nameOf(write->control)), textOf(write->text)};
     } else {
         const auto& failure = std::get<tavrel::Failure>(last);
-        result = {Fails, textOf(tavrel::nameOf(failure.focus)), textOf(failure.message)};
+        result = {Fails, textOf(tavrel::nameOf(failure.focus)), textOf(tavrel::messageOf(failure.kind))};
     }
     return &result;
 }
