@@ -6,17 +6,10 @@ set(CPACK_PACKAGE_VENDOR "The Tavrel developers")
 set(CPACK_PACKAGE_CONTACT "The Tavrel developers <tavrel@users.noreply.github.com>")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/tavrel/tavrel")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "scale and unit converter for scale modellers")
-# The long description as Debian shows it: lines kept short, paragraphs
-# apart.
-set(CPACK_PACKAGE_DESCRIPTION [=[
-Tavrel is for scale modellers and anyone who works from scale drawings.
-Take a dimension off a 1/48 kit part, a drawing or a ruler, and it tells
-you what that is at 1/24, in millimetres, centimetres, metres, inches, or
-feet and inches. Measure the same feature on a model of unknown scale,
-and it tells you the scale.
-
-Seventeen common scales are offered, and any scale such as 1/35 can be
-typed in. With the same scale on both sides it is a plain unit converter.]=])
+# The long description, from dist/description.txt; CPack lays it out as
+# Debian shows it, an empty line between paragraphs written as " .".
+include(${PROJECT_SOURCE_DIR}/dist/description.cmake)
+tavrel_description(CPACK_PACKAGE_DESCRIPTION)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_GENERATOR DEB)
 # The package carries the program without its debugging information.
