@@ -20,18 +20,19 @@ enum class FailureKind {
 
 struct FailureText {
     FailureKind kind;
+    std::string_view name;    // the kind's, as the web edition's module names it to the page
     std::string_view message; // English, as the "Error" box shows it
 };
 
 // Every message the "Error" box can show, one per kind, in the kinds' order.
 inline constexpr std::array FailureTexts{
-    FailureText{FailureKind::InvalidScaleFrom, "Invalid Scale to Convert From"},
-    FailureText{FailureKind::InvalidScaleTo, "Invalid Scale to Convert To"},
-    FailureText{FailureKind::InvalidValueFrom, "Invalid Value to Convert From"},
-    FailureText{FailureKind::InvalidValueTo, "Invalid Value to Convert To"},
-    FailureText{FailureKind::ZeroValueFrom, "Zero is Invalid Value From"},
-    FailureText{FailureKind::ZeroValueTo, "Zero is Invalid Value To"},
-    FailureText{FailureKind::OutOfRange, "Value out of range"},
+    FailureText{FailureKind::InvalidScaleFrom, "InvalidScaleFrom", "Invalid Scale to Convert From"},
+    FailureText{FailureKind::InvalidScaleTo, "InvalidScaleTo", "Invalid Scale to Convert To"},
+    FailureText{FailureKind::InvalidValueFrom, "InvalidValueFrom", "Invalid Value to Convert From"},
+    FailureText{FailureKind::InvalidValueTo, "InvalidValueTo", "Invalid Value to Convert To"},
+    FailureText{FailureKind::ZeroValueFrom, "ZeroValueFrom", "Zero is Invalid Value From"},
+    FailureText{FailureKind::ZeroValueTo, "ZeroValueTo", "Zero is Invalid Value To"},
+    FailureText{FailureKind::OutOfRange, "OutOfRange", "Value out of range"},
 };
 
 inline constexpr std::size_t FailureKindCount = FailureTexts.size();

@@ -1,26 +1,19 @@
 """Representative rows of the engine's own tables (tests/engine/*.cpp),
 under the same names, with the outcome those tables expect: the text
-written and where, or the message and the control to focus."""
+written and where, or the kind of failure and the control to focus. A
+kind is named as the engine names it; its message is the engine's."""
 
 from collections import namedtuple
 
 Case = namedtuple('Case', 'name ScaleIn ScaleOut ValueIn UnitsIn ValueOut UnitsOut expected')
-
-InvalidScaleFrom = 'Invalid Scale to Convert From'
-InvalidScaleTo = 'Invalid Scale to Convert To'
-InvalidValueFrom = 'Invalid Value to Convert From'
-InvalidValueTo = 'Invalid Value to Convert To'
-ZeroValueFrom = 'Zero is Invalid Value From'
-ZeroValueTo = 'Zero is Invalid Value To'
-OutOfRange = 'Value out of range'
 
 
 def writes(control, text):
     return ('writes', control, text)
 
 
-def fails(message, focus):
-    return ('fails', message, focus)
+def fails(kind, focus):
+    return ('fails', kind, focus)
 
 
 Huge = '1' + '0' * 60
@@ -58,26 +51,26 @@ FoundScales = [
 ]
 
 Failures = [
-    Case('ScaleIn without slash', '48', '1/24', '10', 'mm', '0', 'mm', fails(InvalidScaleFrom, 'ScaleIn')),
-    Case('ScaleIn empty', '', '1/24', '10', 'mm', '0', 'mm', fails(InvalidScaleFrom, 'ScaleIn')),
-    Case('ScaleIn question mark', '?', '1/24', '10', 'mm', '0', 'mm', fails(InvalidScaleFrom, 'ScaleIn')),
-    Case('ScaleIn denominator 0', '1/0', '1/24', '10', 'mm', '0', 'mm', fails(InvalidScaleFrom, 'ScaleIn')),
-    Case('ScaleOut without slash', '1/48', '24', '10', 'mm', '0', 'mm', fails(InvalidScaleTo, 'ScaleOut')),
-    Case('ScaleOut ? after', '1/48', '? ', '10', 'mm', '0', 'mm', fails(InvalidScaleTo, 'ScaleOut')),
-    Case('ScaleOut and ValueIn invalid', '1/48', '1:24', 'abc', 'mm', '0', 'mm', fails(InvalidScaleTo, 'ScaleOut')),
-    Case('ValueIn word', '1/48', '1/24', 'abc', 'mm', '0', 'mm', fails(InvalidValueFrom, 'ValueIn')),
-    Case('ValueIn comma', '1/48', '1/24', '1,5', 'in', '0', 'mm', fails(InvalidValueFrom, 'ValueIn')),
-    Case('ValueIn feet/inches in mm', '1/48', '1/24', '5/6', 'mm', '0', 'mm', fails(InvalidValueFrom, 'ValueIn')),
-    Case('ValueIn ft/in 5/x', '1/1', '1/1', '5/x', 'ft/in', '0', 'mm', fails(InvalidValueFrom, 'ValueIn')),
-    Case('0 (second dimension)', '1/48', '?', '100', 'mm', '0', 'mm', fails(ZeroValueTo, 'ValueOut')),
-    Case('0/0 in ft/in', '1/48', '?', '100', 'mm', '0/0', 'ft/in', fails(ZeroValueTo, 'ValueOut')),
-    Case('abc (second dimension)', '1/48', '?', '100', 'mm', 'abc', 'mm', fails(InvalidValueTo, 'ValueOut')),
+    Case('ScaleIn without slash', '48', '1/24', '10', 'mm', '0', 'mm', fails('InvalidScaleFrom', 'ScaleIn')),
+    Case('ScaleIn empty', '', '1/24', '10', 'mm', '0', 'mm', fails('InvalidScaleFrom', 'ScaleIn')),
+    Case('ScaleIn question mark', '?', '1/24', '10', 'mm', '0', 'mm', fails('InvalidScaleFrom', 'ScaleIn')),
+    Case('ScaleIn denominator 0', '1/0', '1/24', '10', 'mm', '0', 'mm', fails('InvalidScaleFrom', 'ScaleIn')),
+    Case('ScaleOut without slash', '1/48', '24', '10', 'mm', '0', 'mm', fails('InvalidScaleTo', 'ScaleOut')),
+    Case('ScaleOut ? after', '1/48', '? ', '10', 'mm', '0', 'mm', fails('InvalidScaleTo', 'ScaleOut')),
+    Case('ScaleOut and ValueIn invalid', '1/48', '1:24', 'abc', 'mm', '0', 'mm', fails('InvalidScaleTo', 'ScaleOut')),
+    Case('ValueIn word', '1/48', '1/24', 'abc', 'mm', '0', 'mm', fails('InvalidValueFrom', 'ValueIn')),
+    Case('ValueIn comma', '1/48', '1/24', '1,5', 'in', '0', 'mm', fails('InvalidValueFrom', 'ValueIn')),
+    Case('ValueIn feet/inches in mm', '1/48', '1/24', '5/6', 'mm', '0', 'mm', fails('InvalidValueFrom', 'ValueIn')),
+    Case('ValueIn ft/in 5/x', '1/1', '1/1', '5/x', 'ft/in', '0', 'mm', fails('InvalidValueFrom', 'ValueIn')),
+    Case('0 (second dimension)', '1/48', '?', '100', 'mm', '0', 'mm', fails('ZeroValueTo', 'ValueOut')),
+    Case('0/0 in ft/in', '1/48', '?', '100', 'mm', '0/0', 'ft/in', fails('ZeroValueTo', 'ValueOut')),
+    Case('abc (second dimension)', '1/48', '?', '100', 'mm', 'abc', 'mm', fails('InvalidValueTo', 'ValueOut')),
     Case('a bad ValueIn comes before a zero ValueOut', '1/48', '?', 'abc', 'mm', '0', 'mm',
-         fails(InvalidValueFrom, 'ValueIn')),
-    Case('first dimension 0', '1/48', '?', '0', 'mm', '50', 'mm', fails(ZeroValueFrom, 'ValueIn')),
+         fails('InvalidValueFrom', 'ValueIn')),
+    Case('first dimension 0', '1/48', '?', '0', 'mm', '50', 'mm', fails('ZeroValueFrom', 'ValueIn')),
     Case('ScaleIn numerator 0 after ValueOut\'s checks', '0/48', '?', '10', 'mm', 'abc', 'mm',
-         fails(InvalidValueTo, 'ValueOut')),
-    Case('ValueIn beyond double', '1/1', '1/1', '1' + '0' * 400, 'mm', '0', 'mm', fails(OutOfRange, 'ValueIn')),
-    Case('second dimension beyond single', '1/48', '?', '100', 'mm', Huge, 'mm', fails(OutOfRange, 'ValueOut')),
-    Case('source ratio beyond single', '1' + Huge + '/1', '1/1', '1', 'mm', '0', 'mm', fails(OutOfRange, 'ScaleIn')),
+         fails('InvalidValueTo', 'ValueOut')),
+    Case('ValueIn beyond double', '1/1', '1/1', '1' + '0' * 400, 'mm', '0', 'mm', fails('OutOfRange', 'ValueIn')),
+    Case('second dimension beyond single', '1/48', '?', '100', 'mm', Huge, 'mm', fails('OutOfRange', 'ValueOut')),
+    Case('source ratio beyond single', '1' + Huge + '/1', '1/1', '1', 'mm', '0', 'mm', fails('OutOfRange', 'ScaleIn')),
 ]

@@ -1,6 +1,7 @@
 """Calculate through the page's own controls: the engine's cases of both
 modes, each with the outcome, the message and the focus its table expects,
-and nothing else in the window changed."""
+and nothing else in the window changed. The messages are the ones the
+page's engine module gives for each kind of failure."""
 
 import unittest
 
@@ -8,12 +9,24 @@ import cases
 import page
 import site_server
 
+# The engine's messages by kind, as the page's engine module gives them.
+_Messages = """
+const done = arguments[arguments.length - 1];
+import('./engine.js')
+  .then(({ loadEngine }) => loadEngine(new URL('tavrel.wasm', location.href)))
+  .then((engine) => done(engine.messages), (error) => done(String(error)));
+"""
+
 
 class CalculateTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.page = page.Page(site_server.shared().url)
         cls.page.open()
+        cls.page.driver.set_script_timeout(20)
+        cls.messages = cls.page.driver.execute_async_script(_Messages)
+        if not isinstance(cls.messages, dict):
+            raise RuntimeError(f'The engine gave no messages: {cls.messages}')
 
     def run_case(self, case):
         entries = case._asdict()
@@ -29,7 +42,7 @@ class CalculateTest(unittest.TestCase):
                     self.assertEqual(after[id], before[id], f'{id} is not as typed or picked')
             return
         self.assertTrue(after['error'], 'no "Error" box')
-        self.assertEqual(after['message'], first)
+        self.assertEqual(after['message'], self.messages[first])
         self.assertEqual(after['focus'], 'ErrorOK', 'OK has the focus in the box')
         self.page.keys('\n')
         closed = self.page.state()
@@ -52,6 +65,14 @@ class CalculateTest(unittest.TestCase):
         for case in cases.Failures:
             with self.subTest(case.name):
                 self.run_case(case)
+
+    def test_each_kind_of_failure_has_a_case_and_a_message_of_its_own(self):
+        self.assertEqual({case.expected[1] for case in cases.Failures}, set(self.messages))
+        for kind, message in self.messages.items():
+            with self.subTest(kind):
+                self.assertNotEqual(message.strip(), '')
+                sharing = [other for other, its in self.messages.items() if its == message and other != kind]
+                self.assertEqual(sharing, [], 'the same message as another kind')
 
     def test_the_found_scale_converts_on_the_next_run(self):
         self.run_case(cases.FoundScales[0])

@@ -7,13 +7,10 @@
 //                      UnitsOut: 'mm', ValueIn: '10', ValueOut: '0' })
 //     -> { writes: 'ValueOut', text: '20.0' }
 //   ... ValueIn: 'abc' ...
-//     -> { fails: 'Invalid Value to Convert From', focus: 'ValueIn' }
-
-// The module's lists, by number; the last names the entry controls in the
-// order the module numbers them.
-const Lists = { scales: 0, findScale: 1, units: 2, startUnit: 3, controls: 4 };
-
-const Fails = 1;
+//     -> { fails: engine.messages.InvalidValueFrom, focus: 'ValueIn' }
+//
+// The lists, the controls' names and the messages are the module's own,
+// which it describes once, by name.
 
 // The module is built without files, clocks or an environment, so whatever
 // WASI functions it imports are never meant to run: each is a stub that
@@ -71,11 +68,17 @@ export async function startEngine(module) {
 class Engine {
   #exports;
   #bytes = new Uint8Array(0);
+  #lists;
   #controls;
+  #failures;
 
   constructor(exports) {
     this.#exports = exports;
-    this.#controls = this.#list(Lists.controls);
+    const { lists, failures } = JSON.parse(
+      decoder.decode(this.#bytesAt(exports.tavrel_interface(), exports.tavrel_interface_length())));
+    this.#lists = lists;
+    this.#controls = lists.controls;
+    this.#failures = failures;
   }
 
   // The names of the six entry controls, which calculate takes its texts by.
@@ -87,35 +90,25 @@ class Engine {
     for (let index = 0; index < this.#controls.length; ++index) {
       this.#enter(index, entries[this.#controls[index]]);
     }
-    const at = this.#exports.tavrel_calculate() >>> 0;
-    const [kind, control, controlLength, text, textLength] = new Uint32Array(this.#memory().buffer, at, 5);
-    const name = this.#text(control, controlLength);
-    const said = this.#text(text, textLength);
-    return kind === Fails ? { fails: said, focus: name } : { writes: name, text: said };
+    const exports = this.#exports;
+    const writes = exports.tavrel_calculate();
+    const control = this.#controls[exports.tavrel_control()];
+    if (writes) {
+      return { writes: control, text: this.#text(exports.tavrel_text(), exports.tavrel_text_length()) };
+    }
+    return { fails: this.#failures[exports.tavrel_failure()].message, focus: control };
   }
 
-  // The items the lists offer, in their order: scales (both scale lists),
-  // findScale (what ScaleOut offers after them), units (both unit lists),
-  // startUnit (the one unit both lists start at) and controls (the names
-  // of the six entry controls).
+  // The module's lists by their names (Lists in tavrel_web.cpp), each
+  // with its items in their order.
   get lists() {
-    const lists = {};
-    for (const [name, list] of Object.entries(Lists)) {
-      lists[name] = this.#list(list);
-    }
-    return lists;
+    return Object.fromEntries(Object.entries(this.#lists).map(([name, items]) => [name, [...items]]));
   }
 
-  #list(list) {
-    const items = [];
-    for (let index = 0; ; ++index) {
-      const at = this.#exports.tavrel_item(list, index) >>> 0;
-      if (at === 0) {
-        return items;
-      }
-      const [text, length] = new Uint32Array(this.#memory().buffer, at, 2);
-      items.push(this.#text(text, length));
-    }
+  // The message the "Error" box shows for each kind of failure, by the
+  // kind's name.
+  get messages() {
+    return Object.fromEntries(this.#failures.map(({ kind, message }) => [kind, message]));
   }
 
   // The module's memory as bytes, seen afresh whenever it has grown.
@@ -151,7 +144,14 @@ class Engine {
     this.#exports.tavrel_entry(index, written);
   }
 
+  #bytesAt(at, length) {
+    at >>>= 0;
+    return this.#memory().subarray(at, at + (length >>> 0));
+  }
+
   #text(at, length) {
+    at >>>= 0;
+    length >>>= 0;
     const bytes = this.#memory();
     let text = '';
     for (let i = 0; i < length; ++i) {

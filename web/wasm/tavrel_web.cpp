@@ -1,30 +1,35 @@
 // The engine's entry points for the page, exported from a WebAssembly
-// reactor. Texts cross as UTF-8 bytes in the module's memory, addresses and
-// lengths as 32-bit numbers:
+// reactor. Texts cross as UTF-8 bytes in the module's memory, each as an
+// address and a length; everything else the page learns by name from the
+// module's description of itself:
 //
 //   the page                          the module
+//   tavrel_interface() -> address     a JSON text, read once:
+//   tavrel_interface_length()           {"lists": {"scales": [...], ...},
+//                                        "failures": [{"kind": ..., "message": ...}, ...]}
+//                                     (the lists of Lists below; the failures
+//                                     in the order of FailureKind)
 //   tavrel_entry(i, n) -> address     room for n bytes of the text of entry
-//                                     control i (0..5, in the order of list
-//                                     4 below), which the page fills
-//   tavrel_calculate() -> address     Calculate on the six entries; at the
-//                                     address five numbers: kind (0 writes,
-//                                     1 fails), the control's name (address,
-//                                     length), the text written or the
-//                                     message (address, length)
-//   tavrel_item(list, i) -> address   the list's item i as (address, length),
-//                                     0 past its end: list 0 the scales both
-//                                     scale lists offer, 1 what ScaleOut
-//                                     offers after them, 2 the units, 3 the
-//                                     unit both unit lists start at, 4 the
-//                                     names of the six entry controls
+//                                     control i (lists.controls[i]), which
+//                                     the page fills
+//   tavrel_calculate() -> writes      Calculate on the six entries: true
+//                                     when it writes a text, false when it
+//                                     fails
+//   tavrel_control()                  the control written or at fault, as
+//                                     its index in lists.controls
+//   tavrel_failure()                  why it failed, as an index in failures
+//   tavrel_text() -> address,         the text written
+//   tavrel_text_length()
 //
 // Everything the returned addresses point at stays as it is until the next
 // call of tavrel_entry or tavrel_calculate.
 
 #include "engine/calculate.hpp"
+#include "engine/failures.hpp"
 #include "engine/scale_entry.hpp"
 #include "engine/units.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -34,31 +39,6 @@
 #include <variant>
 
 namespace {
-
-// An address and a length, as the page reads them.
-struct Text {
-    std::uintptr_t address;
-    std::size_t length;
-};
-
-Text textOf(std::string_view text) { return {reinterpret_cast<std::uintptr_t>(text.data()), text.size()}; }
-
-struct Result {
-    std::uint32_t kind;
-    Text control;
-    Text text;
-};
-
-// The page reads both as 32-bit numbers, in this order.
-static_assert(sizeof(Text) == 2 * sizeof(std::uint32_t));
-static_assert(sizeof(Result) == 5 * sizeof(std::uint32_t));
-
-enum Kind : std::uint32_t { Writes = 0, Fails = 1 };
-
-tavrel::EntryTexts entries;
-tavrel::Outcome last;
-Result result;
-Text item;
 
 constexpr std::array<std::string_view, 1> FindScale{tavrel::scale_entry::FindScale};
 constexpr std::array<std::string_view, 1> StartUnit{tavrel::units::Millimetres};
@@ -73,9 +53,93 @@ constexpr std::array<std::string_view, tavrel::ControlCount> controlNames() {
 }
 constexpr auto ControlNames = controlNames();
 
+struct List {
+    std::string_view name;
+    std::span<const std::string_view> items;
+};
+
+// The lists the page fills its controls from, and the names of the
+// controls themselves.
+constexpr std::array<List, 5> Lists{{
+    {"scales", tavrel::scale_entry::Listed}, // both scale lists
+    {"findScale", FindScale},                // what ScaleOut offers after them
+    {"units", tavrel::units::Listed},        // both unit lists
+    {"startUnit", StartUnit},                // the unit both unit lists start at
+    {"controls", ControlNames},
+}};
+
+// A text stands in JSON between quotes as it is unless it holds a quote,
+// a backslash or a control character, which none of the engine's do.
+constexpr bool plain(std::string_view text) {
+    return std::none_of(text.begin(), text.end(),
+                        [](char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; });
+}
+
+static_assert([] {
+    for (const List& list : Lists) {
+        if (!plain(list.name) || !std::all_of(list.items.begin(), list.items.end(), plain)) {
+            return false;
+        }
+    }
+    return std::all_of(
+        tavrel::FailureTexts.begin(), tavrel::FailureTexts.end(),
+        [](const tavrel::FailureText& failure) { return plain(failure.name) && plain(failure.message); });
+}());
+
+void appendQuoted(std::string& json, std::string_view text) {
+    json += '"';
+    json += text;
+    json += '"';
+}
+
+std::string describe() {
+    std::string json = "{\"lists\":{";
+    for (const List& list : Lists) {
+        if (&list != Lists.data()) {
+            json += ',';
+        }
+        appendQuoted(json, list.name);
+        json += ":[";
+        for (const std::string_view& item : list.items) {
+            if (&item != list.items.data()) {
+                json += ',';
+            }
+            appendQuoted(json, item);
+        }
+        json += ']';
+    }
+    json += "},\"failures\":[";
+    for (const tavrel::FailureText& failure : tavrel::FailureTexts) {
+        if (&failure != tavrel::FailureTexts.data()) {
+            json += ',';
+        }
+        json += "{\"kind\":";
+        appendQuoted(json, failure.name);
+        json += ",\"message\":";
+        appendQuoted(json, failure.message);
+        json += '}';
+    }
+    json += "]}";
+    return json;
+}
+
+const std::string& description() {
+    static const std::string described = describe();
+    return described;
+}
+
+tavrel::EntryTexts entries;
+tavrel::Outcome last;
+
 } // namespace
 
 extern "C" {
+
+__attribute__((export_name("tavrel_interface"))) const char* tavrel_interface() { return description().data(); }
+
+__attribute__((export_name("tavrel_interface_length"))) std::size_t tavrel_interface_length() {
+    return description().size();
+}
 
 __attribute__((export_name("tavrel_entry"))) char* tavrel_entry(std::uint32_t index, std::size_t length) {
     if (index >= entries.size()) {
@@ -86,32 +150,32 @@ __attribute__((export_name("tavrel_entry"))) char* tavrel_entry(std::uint32_t in
     return entries[index].data();
 }
 
-__attribute__((export_name("tavrel_calculate"))) const Result* tavrel_calculate() {
+__attribute__((export_name("tavrel_calculate"))) bool tavrel_calculate() {
     last = tavrel::calculate(tavrel::Entries(entries));
-    if (const auto* write = std::get_if<tavrel::Write>(&last)) {
-        result = {Writes, textOf(tavrel::nameOf(write->control)), textOf(write->text)};
-    } else {
-        const auto& failure = std::get<tavrel::Failure>(last);
-        result = {Fails, textOf(tavrel::nameOf(failure.focus)), textOf(tavrel::messageOf(failure.kind))};
-    }
-    return &result;
+    return std::holds_alternative<tavrel::Write>(last);
 }
 
-__attribute__((export_name("tavrel_item"))) const Text* tavrel_item(std::uint32_t list, std::uint32_t index) {
-    std::span<const std::string_view> items;
-    switch (list) {
-    case 0: items = tavrel::scale_entry::Listed; break;
-    case 1: items = FindScale; break;
-    case 2: items = tavrel::units::Listed; break;
-    case 3: items = StartUnit; break;
-    case 4: items = ControlNames; break;
-    default: return nullptr;
-    }
-    if (index >= items.size()) {
-        return nullptr;
-    }
-    item = textOf(items[index]);
-    return &item;
+__attribute__((export_name("tavrel_control"))) std::uint32_t tavrel_control() {
+    const auto* write = std::get_if<tavrel::Write>(&last);
+    return static_cast<std::uint32_t>(
+        tavrel::indexOf(write != nullptr ? write->control : std::get<tavrel::Failure>(last).focus));
+}
+
+__attribute__((export_name("tavrel_failure"))) std::uint32_t tavrel_failure() {
+    const auto* failure = std::get_if<tavrel::Failure>(&last);
+    // Past the end of failures when the run wrote.
+    return static_cast<std::uint32_t>(failure != nullptr ? static_cast<std::size_t>(failure->kind)
+                                                         : tavrel::FailureKindCount);
+}
+
+__attribute__((export_name("tavrel_text"))) const char* tavrel_text() {
+    const auto* write = std::get_if<tavrel::Write>(&last);
+    return write != nullptr ? write->text.data() : nullptr;
+}
+
+__attribute__((export_name("tavrel_text_length"))) std::size_t tavrel_text_length() {
+    const auto* write = std::get_if<tavrel::Write>(&last);
+    return write != nullptr ? write->text.size() : 0;
 }
 
 } // extern "C"
