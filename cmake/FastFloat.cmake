@@ -4,6 +4,12 @@
 # fast_float/ headers, and that folder alone: a cross compiler must never
 # see the host's /usr/include.
 set(TAVREL_FAST_FLOAT_INCLUDE "" CACHE PATH "A folder holding fast_float/fast_float.h, in place of find_package(FastFloat)")
+# A cross build that names none gets a copy of the host's.
+if(CMAKE_CROSSCOMPILING AND NOT TAVREL_FAST_FLOAT_INCLUDE)
+    set(TAVREL_HOST_FAST_FLOAT_INCLUDE /usr/include CACHE PATH "The host's folder holding fast_float/, copied for a cross build")
+    file(COPY "${TAVREL_HOST_FAST_FLOAT_INCLUDE}/fast_float" DESTINATION "${CMAKE_BINARY_DIR}/fast_float")
+    set(TAVREL_FAST_FLOAT_INCLUDE "${CMAKE_BINARY_DIR}/fast_float")
+endif()
 if(TAVREL_FAST_FLOAT_INCLUDE)
     if(NOT EXISTS "${TAVREL_FAST_FLOAT_INCLUDE}/fast_float/fast_float.h")
         message(FATAL_ERROR "No fast_float/fast_float.h under TAVREL_FAST_FLOAT_INCLUDE=${TAVREL_FAST_FLOAT_INCLUDE}")

@@ -5,3 +5,5 @@
 set(CMAKE_CXX_COMPILER clang++-14)
 set(CMAKE_CXX_FLAGS_INIT "-stdlib=libc++")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-stdlib=libc++")
+# Release unless a build names another type, as the conformance check builds it.
+set(CMAKE_BUILD_TYPE_INIT Release)

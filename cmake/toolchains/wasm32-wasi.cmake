@@ -1,6 +1,6 @@
 # WebAssembly through clang for wasm32-wasi, with wasi-libc and LLVM's
 # libc++, run under Node.js's WASI.
-#   cmake -S . -B build-wasm -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/wasm32-wasi.cmake -DTAVREL_ENGINE_ONLY=ON
+#   cmake --preset web    (or -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/wasm32-wasi.cmake -DTAVREL_ENGINE_ONLY=ON)
 # (Debian: clang-14, lld-14, llvm-14, wasi-libc, libc++-14-dev-wasm32,
 # libc++abi-14-dev-wasm32, libclang-rt-14-dev-wasm32, nodejs.)
 set(CMAKE_SYSTEM_NAME Generic)
@@ -13,6 +13,12 @@ find_program(CMAKE_AR NAMES llvm-ar-14 llvm-ar REQUIRED)
 find_program(CMAKE_RANLIB NAMES llvm-ranlib-14 llvm-ranlib REQUIRED)
 # wasi-libc's libc++ is built without exceptions, as browsers long ran wasm.
 set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions")
+# The page ships the engine at its smallest, and the conformance check
+# (tests/conformance) compares that same build: MinSizeRel at -Oz, unless
+# a build names another type. CMake's own MinSizeRel flags would come
+# after an -Oz of ours and override it, hence the cache entry.
+set(CMAKE_BUILD_TYPE_INIT MinSizeRel)
+set(CMAKE_CXX_FLAGS_MINSIZEREL "-Oz -DNDEBUG" CACHE STRING "Flags of the MinSizeRel build, the one the page ships")
 set(CMAKE_EXECUTABLE_SUFFIX_CXX .wasm)
 # wasm-ld knows neither -rdynamic nor a shared library.
 set(CMAKE_SHARED_LIBRARY_LINK_CXX_FLAGS "")

@@ -16,12 +16,13 @@ file(REMOVE_RECURSE "${WORK_DIR}/fast_float")
 file(COPY "${FAST_FLOAT_INCLUDE}/fast_float" DESTINATION "${WORK_DIR}/fast_float")
 
 # Configured afresh each time, so that a changed toolchain file takes
-# effect; ninja still rebuilds only what changed.
+# effect; ninja still rebuilds only what changed. The build type and its
+# flags are the toolchain file's own, those its builds ship with: for
+# wasm32-wasi, the page's.
 set(build_dir "${WORK_DIR}/build")
 file(REMOVE "${build_dir}/CMakeCache.txt")
 execute_process(
     COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${build_dir} -G ${GENERATOR}
-            -DCMAKE_BUILD_TYPE=Release
             -DCMAKE_TOOLCHAIN_FILE=${SOURCE_DIR}/cmake/toolchains/${TOOLCHAIN}.cmake
             -DTAVREL_ENGINE_ONLY=ON
             -DTAVREL_FAST_FLOAT_INCLUDE=${WORK_DIR}/fast_float
