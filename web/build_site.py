@@ -3,11 +3,12 @@
 
     build_site.py --wasm build-web/wasm/web/wasm/tavrel.wasm --out build-web/site
 
-The page, its style and modules (web/site/), the engine's module, the
-photograph in both densities, the icons, and the two Liberation Sans faces
-subset to what the page shows, as WOFF2. The service worker is given the
-list of files and a cache name made from their contents, so that the same
-sources always build the same site.
+The page from its skeleton and the windows' designs (ui/*.ui), its style
+with the designed boxes, the modules, manifest and service worker from
+web/site/; the engine's module, the photograph in both densities, the
+icons, and the two Liberation Sans faces subset to what the page shows, as
+WOFF2. The service worker is given the list of files and a cache name made
+from their contents, so that the same sources always build the same site.
 """
 
 import argparse
@@ -21,19 +22,27 @@ import subprocess
 import sys
 import tempfile
 
+import design_css
+import page_template
+import site_policy
+import ui_design
+
 Root = pathlib.Path(__file__).resolve().parent.parent
 Sources = Root / 'web' / 'site'
 Resources = Root / 'ui' / 'resources'
 
-# Copied as they are: (from, to within the site).
-Copied = [
-    (Sources / 'index.html', 'index.html'),
-    (Sources / 'tavrel.css', 'tavrel.css'),
-    (Sources / 'main.js', 'main.js'),
-    (Sources / 'engine.js', 'engine.js'),
-    (Sources / 'converter.js', 'converter.js'),
-    (Sources / 'dialogs.js', 'dialogs.js'),
-    (Sources / 'tavrel.webmanifest', 'tavrel.webmanifest'),
+# The windows, the main one first, and how each is laid out on a desktop
+# screen.
+Designs = [
+    (Root / 'ui' / 'converter.ui', design_css.placed),
+    (Root / 'ui' / 'help_form.ui', design_css.flowing),
+]
+
+# Of web/site/, these are built; the rest is copied as it is.
+Built = {'index.html', 'tavrel.css'}
+
+# From ui/resources/: (from, to within the site).
+Artwork = [
     (Resources / 'photo' / 'apron-jet.jpg', 'photo/apron-jet.jpg'),
     (Resources / 'photo' / 'apron-jet@2x.jpg', 'photo/apron-jet@2x.jpg'),
     (Resources / 'icon' / 'tavrel.svg', 'icons/tavrel.svg'),
@@ -42,9 +51,13 @@ Copied = [
     (Resources / 'fonts' / 'LICENSE-LiberationSans.txt', 'fonts/LICENSE-LiberationSans.txt'),
 ]
 
-# Elements drawn in the bold face: the captions, the help window's
-# headings and the windows' titles.
-BoldClasses = {'caption', 'heading', 'title-bar'}
+# The service worker's list, which it loads with importScripts: a change
+# to it is a change to the worker, so a new build is a new worker.
+WorkerList = 'site-list.js'
+
+# Elements drawn in the bold face: the captions the designs make bold, the
+# help window's headings and the windows' titles.
+BoldClasses = {'bold', 'heading', 'title-bar'}
 
 # The regular face shows what is typed into the fields as well as the
 # page's own texts: all of printable ASCII.
@@ -83,38 +96,80 @@ def subset(face, text, output):
                        check=True)
 
 
-def build(wasm, out):
-    if out.exists():
-        shutil.rmtree(out)
-    for source, target in Copied:
-        (out / target).parent.mkdir(parents=True, exist_ok=True)
-        shutil.copyfile(source, out / target)
-    shutil.copyfile(wasm, out / 'tavrel.wasm')
+def looked_up_ids(modules):
+    """The ids the page's modules look up by name."""
+    ids = set()
+    for module in modules:
+        ids.update(re.findall(r"""getElementById\(\s*['"]([^'"]+)['"]\s*\)""", module.read_text(encoding='utf-8')))
+    return ids
 
-    page = (Sources / 'index.html').read_text(encoding='utf-8')
-    bold = BoldText()
-    bold.feed(page)
-    fonts = out / 'fonts'
-    subset(Resources / 'fonts' / 'LiberationSans-Regular.ttf', RegularText, fonts / 'tavrel-sans-regular.woff2')
-    subset(Resources / 'fonts' / 'LiberationSans-Bold.ttf', ''.join(sorted(bold.text - set('\t\n\r\f'))),
-           fonts / 'tavrel-sans-bold.woff2')
 
-    # The service worker's list: every file the page uses (not the app
-    # icons, nor the fonts' licence), the page under './'.
+def fill_in(text, source, values):
+    """text with each line "/* build: NAME */" replaced by values[NAME]."""
+    for name, value in values.items():
+        mark = f'/* build: {name} */'
+        if text.count(mark) != 1:
+            raise ui_design.DesignError(f'{source}: {text.count(mark)} "{mark}", not one')
+        text = text.replace(mark, value)
+    return text
+
+
+def style(source, designs, manifest):
+    rules = [rule for design, layout in designs for rule in layout(design)]
+    return fill_in(source, 'tavrel.css', {
+        'page colours': f'--page: {manifest["background_color"]};',
+        'designed boxes': '\n  '.join(rules),
+    })
+
+
+def page(template, designs, manifest, modules):
+    return page_template.build(template, [design for design, _ in designs], manifest,
+                               site_policy.MetaPolicy, looked_up_ids(modules))
+
+
+def worker_list(out):
+    """Writes the service worker's list: every file the page uses (not the
+    app icons, nor the fonts' licence), the page under './', and a cache
+    named after their contents."""
     files = sorted(path.relative_to(out).as_posix() for path in out.rglob('*')
-                   if path.is_file() and path.suffix not in ('.png', '.txt'))
+                   if path.is_file() and path.suffix not in ('.png', '.txt') and path.name != WorkerList)
     files = ['./' if file == 'index.html' else file for file in files]
     digest = hashlib.sha256()
     for file in files:
         digest.update(file.encode())
         digest.update((out / ('index.html' if file == './' else file)).read_bytes())
-    site = {'cache': 'tavrel-' + digest.hexdigest()[:16], 'files': files + ['sw.js']}
-    worker = (Sources / 'sw.js').read_text(encoding='utf-8')
-    worker, replaced = re.subn(r'^const Site = .*$', f'const Site = {json.dumps(site)};', worker, count=1,
-                               flags=re.MULTILINE)
-    if replaced != 1:
-        sys.exit('sw.js: no "const Site = ..." line to fill in')
-    (out / 'sw.js').write_text(worker, encoding='utf-8')
+    site = {'cache': 'tavrel-' + digest.hexdigest()[:16], 'files': files}
+    (out / WorkerList).write_text(f'// The site\'s files and their cache, written by web/build_site.py.\n'
+                                  f'const Site = {json.dumps(site)};\n', encoding='utf-8')
+
+
+def build(wasm, out):
+    if out.exists():
+        shutil.rmtree(out)
+    out.mkdir(parents=True)
+    for source in Sources.iterdir():
+        if source.is_file() and source.name not in Built:
+            shutil.copyfile(source, out / source.name)
+    for source, target in Artwork:
+        (out / target).parent.mkdir(parents=True, exist_ok=True)
+        shutil.copyfile(source, out / target)
+    shutil.copyfile(wasm, out / 'tavrel.wasm')
+
+    designs = [(ui_design.read(path), layout) for path, layout in Designs]
+    manifest = json.loads((Sources / 'tavrel.webmanifest').read_text(encoding='utf-8'))
+    built = page((Sources / 'index.html').read_text(encoding='utf-8'), designs, manifest,
+                 sorted(Sources.glob('*.js')))
+    (out / 'index.html').write_text(built, encoding='utf-8')
+    (out / 'tavrel.css').write_text(style((Sources / 'tavrel.css').read_text(encoding='utf-8'), designs, manifest),
+                                    encoding='utf-8')
+
+    bold = BoldText()
+    bold.feed(built)
+    fonts = out / 'fonts'
+    subset(Resources / 'fonts' / 'LiberationSans-Regular.ttf', RegularText, fonts / 'tavrel-sans-regular.woff2')
+    subset(Resources / 'fonts' / 'LiberationSans-Bold.ttf', ''.join(sorted(bold.text - set('\t\n\r\f'))),
+           fonts / 'tavrel-sans-bold.woff2')
+    worker_list(out)
 
 
 def main():
@@ -122,7 +177,10 @@ def main():
     parser.add_argument('--wasm', required=True, type=pathlib.Path, help="the engine's WebAssembly module")
     parser.add_argument('--out', required=True, type=pathlib.Path, help='the site folder to (re)create')
     arguments = parser.parse_args()
-    build(arguments.wasm, arguments.out)
+    try:
+        build(arguments.wasm, arguments.out)
+    except ui_design.DesignError as error:
+        sys.exit(f'build_site.py: {error}')
 
 
 if __name__ == '__main__':

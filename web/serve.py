@@ -12,34 +12,18 @@ import functools
 import http.server
 import sys
 
-Policy = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; "
-          "font-src 'self'; connect-src 'self'; manifest-src 'self'; worker-src 'self'; object-src 'none'; "
-          "base-uri 'none'; form-action 'none'; frame-ancestors 'none'")
-
-Types = {
-    '.html': 'text/html; charset=utf-8',
-    '.css': 'text/css; charset=utf-8',
-    '.js': 'text/javascript; charset=utf-8',
-    '.wasm': 'application/wasm',
-    '.webmanifest': 'application/manifest+json',
-    '.woff2': 'font/woff2',
-    '.svg': 'image/svg+xml',
-    '.png': 'image/png',
-    '.jpg': 'image/jpeg',
-    '.txt': 'text/plain; charset=utf-8',
-}
+import site_policy
 
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = Types
+    extensions_map = site_policy.Types
     # Keeps the connection open between requests, as any real host does: a
     # page that loads a dozen files should not open a dozen connections.
     protocol_version = 'HTTP/1.1'
 
     def end_headers(self):
-        self.send_header('Content-Security-Policy', Policy)
-        self.send_header('X-Content-Type-Options', 'nosniff')
-        self.send_header('Referrer-Policy', 'no-referrer')
+        for name, value in site_policy.Headers.items():
+            self.send_header(name, value)
         # Each visit asks again; the service worker is what keeps the site.
         self.send_header('Cache-Control', 'no-cache')
         super().end_headers()

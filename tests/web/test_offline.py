@@ -42,7 +42,7 @@ class OfflineTest(unittest.TestCase):
                         'ValueIn': '100', 'ValueOut': '50'}, then_click='Run')
         self.assertEqual(self.page.state()['ScaleOut'], '1/96')
         looks = self.page.driver.execute_script(
-            'const photo = document.querySelector("#F4N img");'
+            'const photo = document.querySelector(".photograph");'
             'return [photo.complete && photo.naturalWidth > 0,'
             '        document.fonts.check(\'700 13px "Tavrel Sans"\') && document.fonts.check(\'12px "Tavrel Sans"\')]')
         self.assertEqual(looks, [True, True])

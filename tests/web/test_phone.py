@@ -21,7 +21,7 @@ for (const id of arguments[0]) {
   boxes[id] = { left: box.left, right: box.right, top: box.top, bottom: box.bottom, height: box.height,
                 clipped: e.scrollWidth > e.clientWidth || e.scrollHeight > e.clientHeight + 1 };
 }
-const photo = document.querySelector('#F4N img');
+const photo = document.querySelector('.photograph');
 const shown = photo.getBoundingClientRect();
 return { boxes, width: window.innerWidth, scrollWidth: document.documentElement.scrollWidth,
          bodyScrollWidth: document.body.scrollWidth,

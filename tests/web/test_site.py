@@ -5,6 +5,7 @@ subset to the page, a manifest that makes it installable."""
 
 import html.parser
 import json
+import re
 import struct
 import unittest
 import urllib.request
@@ -122,6 +123,12 @@ class SiteTest(unittest.TestCase):
             if icon['type'] == 'image/png':
                 sizes[icon['sizes']] = png_size(fetch(self.server.url + icon['src'])[1])
         self.assertEqual(sizes, {'192x192': (192, 192), '512x512': (512, 512)})
+        # The page says what the manifest says.
+        self.page.open()
+        said = self.page.driver.execute_script(
+            'const meta = (name) => document.querySelector(`meta[name="${name}"]`).content;'
+            'return [meta("theme-color"), meta("description")]')
+        self.assertEqual(said, [manifest['theme_color'], manifest['description']])
 
     def test_fonts_are_subsets_of_liberation_sans_as_woff2(self):
         faces = {}
@@ -151,8 +158,10 @@ class SiteTest(unittest.TestCase):
               imports: WebAssembly.Module.imports(module).map((i) => i.module),
               exports: WebAssembly.Module.exports(module).map((e) => e.name) }));""")
         self.assertEqual(set(module['imports']) - {'wasi_snapshot_preview1'}, set())
-        self.assertLessEqual({'memory', '_initialize', 'tavrel_entry', 'tavrel_calculate', 'tavrel_item'},
-                             set(module['exports']))
+        # Whatever the page's engine.js calls, the module exports.
+        called = set(re.findall(r'exports\.(\w+)', (site_server.Site / 'engine.js').read_text(encoding='utf-8')))
+        self.assertLessEqual({'memory', '_initialize'}, called)
+        self.assertLessEqual(called, set(module['exports']))
 
     def test_lists_and_messages_are_the_engines_not_the_pages(self):
         # The page learns them from the engine; none is written into it.

@@ -51,15 +51,15 @@ AccessibleNames = {
 
 TabOrder = ['ValueIn', 'Help', 'Run', 'ScaleOut', 'ScaleIn', 'ValueOut', 'Clear', 'UnitsIn', 'UnitsOut']
 
-# Each element's box relative to F4N's, and the window's against the page.
+# Each element's box relative to the photograph's (F4N), and the window's against the page.
 _Boxes = """
-const inner = document.getElementById('F4N').getBoundingClientRect();
+const inner = document.querySelector('.photo-frame').getBoundingClientRect();
 const boxes = {};
 for (const id of arguments[0]) {
   const box = document.getElementById(id).getBoundingClientRect();
   boxes[id] = [box.left - inner.left, box.top - inner.top, box.width, box.height];
 }
-const client = document.querySelector('#Converter .client').getBoundingClientRect();
+const client = document.querySelector('.main-window > .client').getBoundingClientRect();
 return { boxes, client: [client.width, client.height], centre: [client.left + client.width / 2, client.top + client.height / 2],
          page: [document.documentElement.clientWidth, document.documentElement.clientHeight],
          photo: [inner.width, inner.height] };
@@ -120,7 +120,7 @@ class WindowTest(unittest.TestCase):
         for id, name in AccessibleNames.items():
             with self.subTest(id):
                 self.assertEqual(self.page.element(id).accessible_name, name)
-        self.assertEqual(self.page.driver.find_element('css selector', '#F4N img').accessible_name,
+        self.assertEqual(self.page.driver.find_element('css selector', '.photograph').accessible_name,
                          'Photograph of a jet aircraft on an apron')
 
     def test_controls_lie_where_designed_at_15_twips_a_pixel(self):
@@ -150,14 +150,14 @@ class WindowTest(unittest.TestCase):
 
     def test_the_photograph_is_drawn_at_its_density(self):
         driver = self.page.driver
-        photo = 'return document.querySelector("#F4N img").currentSrc'
+        photo = 'return document.querySelector(".photograph").currentSrc'
         self.assertTrue(driver.execute_script(photo).endswith('/photo/apron-jet.jpg'))
         driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
                                {'width': 1280, 'height': 900, 'deviceScaleFactor': 2, 'mobile': False})
         try:
             self.page.open()
             self.assertTrue(driver.execute_script(photo).endswith('/photo/apron-jet@2x.jpg'))
-            self.assertTrue(driver.execute_script('return document.querySelector("#F4N img").complete'))
+            self.assertTrue(driver.execute_script('return document.querySelector(".photograph").complete'))
         finally:
             driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
 

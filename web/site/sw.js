@@ -1,9 +1,11 @@
 // Keeps the site in one cache, so that the page opens and calculates with
 // the network gone: every file the page uses. (A browser keeps the app
-// icons for itself when it installs the app.) The build names the cache
-// after the site's contents and lists those files here; a new build is a new
-// worker, which fills a new cache and drops the old one.
-const Site = { cache: 'tavrel-source', files: ['./'] }; // written by the build
+// icons for itself when it installs the app.) The build lists those files
+// in site-list.js (Site: the files and the cache named after their
+// contents); a browser checks an imported script for changes as it checks
+// this one, so a new build is a new worker, which fills a new cache and
+// drops the old one.
+importScripts('site-list.js');
 
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {

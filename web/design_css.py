@@ -1,0 +1,45 @@
+"""The designed boxes as CSS, one rule per control, in CSS pixels as the
+design has them. tavrel.css says where they go (a desktop screen only):
+there the build puts them in place of its line "/* build: ... */".
+
+A placed window (the main one) has its client area and every control at
+its designed place and size. A flowing window (the help) keeps its
+designed width, its texts start where the first one is designed, and its
+buttons are at least their designed size; the Error box's OK, which no
+design draws, is as big as the flowing window's buttons."""
+
+
+def _rule(selectors, declarations):
+    body = ' '.join(f'{name}: {value};' for name, value in declarations)
+    return f'{", ".join(selectors)} {{ {body} }}'
+
+
+def _px(value):
+    return f'{value}px'
+
+
+def placed(design):
+    window = design.window
+    rules = [_rule([f'#{window.name} > .client'],
+                   [('width', _px(window.box.width)), ('height', _px(window.box.height))])]
+    for widget in window.descendants():
+        box = widget.box
+        rules.append(_rule([f'#{widget.name}'], [('left', _px(box.x)), ('top', _px(box.y)),
+                                                 ('width', _px(box.width)), ('height', _px(box.height))]))
+    return rules
+
+
+def flowing(design):
+    window = design.window
+    # The window's frame lies outside its client area, as on the desktop.
+    rules = [_rule([f'#{window.name}'], [('width', _px(window.box.width))])]
+    if window.children:
+        first = window.children[0].box
+        rules.append(_rule([f'#{window.name} > .client'],
+                           [('padding-top', _px(first.y)), ('padding-left', _px(first.x))]))
+    buttons = [widget for widget in window.descendants() if widget.kind == 'QPushButton']
+    for button in buttons:
+        selectors = [f'#{button.name}'] + (['.message-box button'] if button is buttons[-1] else [])
+        rules.append(_rule(selectors, [('min-width', _px(button.box.width)),
+                                       ('min-height', _px(button.box.height))]))
+    return rules

@@ -1,0 +1,181 @@
+"""Fills the page's skeleton (web/site/index.html) from the windows'
+designs: each window's title, and its widgets as the page's controls, with
+their texts, accessible names, captions' buddies and tab order. The
+skeleton says where each window and each widget that holds others stands,
+by the design's names; the controls themselves come only from the design.
+
+The skeleton is well-formed XML, so that ElementTree reads it, and is
+written out as HTML."""
+
+import xml.etree.ElementTree as ET
+
+from ui_design import DesignError
+
+# How a phone's keyboard serves the typed entries: a text keyboard, which
+# has the "/" of scales and feet/inches; Enter as "go"; nothing corrected.
+TypedEntry = {'inputmode': 'text', 'enterkeyhint': 'go', 'autocomplete': 'off', 'autocapitalize': 'off',
+              'autocorrect': 'off', 'spellcheck': 'false'}
+
+
+def _classes(element):
+    return (element.get('class') or '').split()
+
+
+def _with_class(root, name):
+    return [element for element in root.iter() if name in _classes(element)]
+
+
+def _one(found, what):
+    if len(found) != 1:
+        raise DesignError(f'index.html: {len(found)} {what}, not one')
+    return found[0]
+
+
+def _collapses_blanks(text):
+    return text != ' '.join(text.split())
+
+
+class _Filler:
+    def __init__(self, root):
+        self.root = root
+        self.ids = {element.get('id') for element in root.iter() if element.get('id')}
+        self.text_ids = set()  # of the designs' texts, which no module may take for a control
+
+    def by_id(self, within, name, design):
+        found = [element for element in within.iter() if element.get('id') == name]
+        if not found:
+            raise DesignError(f'index.html has no element id="{name}" for {design.source.name}')
+        return found[0]
+
+    def fill_window(self, design):
+        window = self.by_id(self.root, design.window.name, design)
+        title = _one(_with_class(window, 'title-bar'), f'title bars in {design.window.name}')
+        title.text = design.title
+        client = _one([child for child in window if 'client' in _classes(child)],
+                      f'client areas in {design.window.name}')
+        # A window's texts are headed one level below its title.
+        if title.tag not in ('h1', 'h2', 'h3', 'h4', 'h5'):
+            raise DesignError(f'index.html: the title bar of {design.window.name} is a <{title.tag}>, not a heading')
+        heading = f'h{int(title.tag[1]) + 1}'
+        self.fill(client, window, design.window, design, heading)
+
+    def fill(self, into, window, widget, design, heading):
+        """Appends widget's children to into: a caption just before the
+        control it names, so that on a phone each stands above its own."""
+        children = widget.children
+        captions = {child.text('buddy'): child for child in children
+                    if child.kind == 'QLabel' and child.text('buddy') in {other.name for other in children}}
+        for child in children:
+            if child in captions.values():
+                continue
+            if child.name in captions:
+                self.append(into, self.control(captions[child.name], design, heading))
+            if child.children:
+                self.fill_holder(window, child, design, heading)
+            else:
+                control = self.control(child, design, heading)
+                self.append(into, control, text=control.tag in ('p', heading))
+                if child.kind == 'QComboBox' and child.text('editable'):
+                    self.append(into, ET.Element('datalist', id=f'{child.name}Items'))
+
+    def fill_holder(self, window, widget, design, heading):
+        holder = self.by_id(window, widget.name, design)
+        # A widget that draws a picture names it for a screen reader.
+        for picture in holder.iter('img'):
+            picture.set('alt', widget.text('accessibleName') or '')
+        self.fill(holder, window, widget, design, heading)
+
+    def append(self, into, element, text=False):
+        name = element.get('id')
+        if name:
+            self.ids.add(name)
+            if text:
+                self.text_ids.add(name)
+        into.append(element)
+
+    def control(self, widget, design, heading):
+        # Ids are the design's names; one already on the page (the help
+        # window's heading "Help" beside the main window's button) is left
+        # to the first.
+        element = ET.Element(self.tag(widget, heading))
+        if widget.name not in self.ids:
+            element.set('id', widget.name)
+        elif element.tag not in ('p', heading):
+            raise DesignError(f'{design.source.name}: {widget.name} is a name the page already uses')
+        classes = self.classes(widget)
+        if classes:
+            element.set('class', ' '.join(classes))
+        text = widget.text('text')
+        if widget.kind == 'QLabel':
+            if widget.text('buddy'):
+                element.set('for', widget.text('buddy'))
+            element.text = text
+        elif widget.kind == 'QPushButton':
+            element.set('type', 'button')
+            element.text = text
+        elif element.tag == 'input':
+            element.set('type', 'text')
+            element.set('value', (widget.text('currentText') if widget.kind == 'QComboBox' else text) or '')
+            if widget.kind == 'QComboBox':
+                element.set('list', f'{widget.name}Items')
+        # The designed tab order, numbered from 1: before whatever else on
+        # the page takes the focus.
+        if widget.name in design.tab_order:
+            element.set('tabindex', str(design.tab_order.index(widget.name) + 1))
+        if widget.text('accessibleName'):
+            element.set('aria-label', widget.text('accessibleName'))
+        if element.tag == 'input':
+            for name, value in TypedEntry.items():
+                element.set(name, value)
+        return element
+
+    @staticmethod
+    def tag(widget, heading):
+        if widget.kind == 'QLabel':
+            return 'label' if widget.text('buddy') else heading if widget.bold else 'p'
+        if widget.kind == 'QLineEdit' or (widget.kind == 'QComboBox' and widget.text('editable')):
+            return 'input'
+        if widget.kind == 'QComboBox':
+            return 'select'
+        if widget.kind == 'QPushButton':
+            return 'button'
+        raise DesignError(f'{widget.name}: the page has no control for a {widget.kind}')
+
+    @staticmethod
+    def classes(widget):
+        if widget.kind in ('QLineEdit', 'QComboBox'):
+            return ['entry']
+        if widget.kind == 'QLabel' and widget.text('buddy'):
+            return (['caption'] + (['bold'] if widget.bold else []) +
+                    (['keep-blanks'] if _collapses_blanks(widget.text('text') or '') else []))
+        if widget.kind == 'QLabel' and widget.bold:
+            return ['heading']
+        return []
+
+
+def _meta(head, attribute, value):
+    return _one([meta for meta in head.iter('meta') if meta.get(attribute) == value],
+                f'<meta {attribute}="{value}">')
+
+
+def build(template, designs, manifest, policy, needed_ids):
+    """The page: template filled from designs (the first the main
+    window's), the manifest's description and theme colour, and the
+    policy. Fails unless it holds every id in needed_ids."""
+    root = ET.fromstring(template)
+    head = root.find('head')
+    if head is None:
+        raise DesignError('index.html: no <head>')
+    _one(head.findall('title'), '<title>').text = designs[0].title
+    _meta(head, 'http-equiv', 'Content-Security-Policy').set('content', policy)
+    _meta(head, 'name', 'description').set('content', manifest['description'])
+    _meta(head, 'name', 'theme-color').set('content', manifest['theme_color'])
+    filler = _Filler(root)
+    for design in designs:
+        filler.fill_window(design)
+    missing = sorted(set(needed_ids) - (filler.ids - filler.text_ids))
+    if missing:
+        raise DesignError(f'the page\'s modules look up {", ".join(missing)}: neither a design nor index.html '
+                          'has it, but as a text')
+    ET.indent(root, space='  ')
+    return '<!DOCTYPE html>\n' + ET.tostring(root, encoding='unicode', method='html') + '\n'
