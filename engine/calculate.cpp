@@ -1,8 +1,8 @@
 #include "engine/calculate.hpp"
 
+#include "engine/failures.hpp"
 #include "engine/feet_inches.hpp"
 #include "engine/length.hpp"
-#include "engine/failures.hpp"
 #include "engine/numeric_text.hpp"
 #include "engine/scale_entry.hpp"
 #include "engine/single_precision.hpp"

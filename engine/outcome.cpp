@@ -7,7 +7,8 @@ std::string describe(const Outcome& outcome) {
         return "writes \"" + write->text + "\" into " + std::string(nameOf(write->control));
     }
     const auto& failure = std::get<Failure>(outcome);
-    return "fails with \"" + std::string(messageOf(failure.kind)) + "\", focus on " + std::string(nameOf(failure.focus));
+    return "fails with \"" + std::string(messageOf(failure.kind)) + "\", focus on " +
+           std::string(nameOf(failure.focus));
 }
 
 } // namespace tavrel

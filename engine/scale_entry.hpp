@@ -13,9 +13,9 @@ inline constexpr std::string_view FindScale = "?";
 
 // The common scales both scale lists offer, in the lists' order; ScaleOut
 // offers FindScale after them.
-inline constexpr std::array<std::string_view, 17> Listed{"1/144", "1/96",  "1/76",  "1/72",  "1/48", "1/32",
-                                                         "1/24",  "1/12",  "1/9",   "1/8",   "1/1",  "1/1200",
-                                                         "1/720", "1/700", "1/600", "1/500", "1/350"};
+inline constexpr auto Listed =
+    std::to_array<std::string_view>({"1/144", "1/96", "1/76", "1/72", "1/48", "1/32", "1/24", "1/12", "1/9", "1/8",
+                                     "1/1", "1/1200", "1/720", "1/700", "1/600", "1/500", "1/350"});
 
 struct Scale {
     double numerator;

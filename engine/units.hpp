@@ -15,7 +15,7 @@ inline constexpr std::string_view Inches = "in";
 inline constexpr std::string_view FeetInches = "ft/in";
 
 // The units both unit lists offer, in the lists' order.
-inline constexpr std::array<std::string_view, 5> Listed{Millimetres, Centimetres, Metres, Inches, FeetInches};
+inline constexpr auto Listed = std::to_array({Millimetres, Centimetres, Metres, Inches, FeetInches});
 
 inline constexpr double MillimetresPerInch = 25.4;
 inline constexpr int InchesPerFoot = 12;

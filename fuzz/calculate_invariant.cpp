@@ -107,7 +107,8 @@ std::optional<Control> focusOf(FailureKind kind) {
 
 // Failures that only the unknown-scale mode reports.
 bool onlyWhenFindingScale(FailureKind kind) {
-    return kind == FailureKind::InvalidValueTo || kind == FailureKind::ZeroValueTo || kind == FailureKind::ZeroValueFrom;
+    return kind == FailureKind::InvalidValueTo || kind == FailureKind::ZeroValueTo ||
+           kind == FailureKind::ZeroValueFrom;
 }
 
 bool takesFocus(Control control) {

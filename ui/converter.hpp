@@ -6,20 +6,22 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+
+namespace Ui {
+class Converter;
+} // namespace Ui
 
 namespace tavrel::ui {
 
 class HelpForm;
-class Photograph;
 
 // The main window: a photograph holding the two scale lists, the two value
 // fields with their unit lists, their captions and the Help, Clear and
-// Calculate buttons. Enter in any field or list runs Calculate.
+// Calculate buttons, as converter.ui designs it. Enter in any field or list
+// runs Calculate.
 class Converter final : public QWidget {
     Q_OBJECT
 
@@ -45,25 +47,17 @@ protected:
 
 private:
     void Form_Load();
-    void buildDesign();
-    void addEntryControl(Control control, QRect designed, const QString& accessibleName);
+    void adjustToTheDesktop();
 
     [[nodiscard]] QWidget* entry(Control control) const;
     [[nodiscard]] QComboBox* list(Control control) const;
 
-    Photograph* photograph_ = nullptr; // F4N in the design
-    QLabel* ScaleInLabel = nullptr;
-    QLabel* ScaleOutLabel = nullptr;
-    QLabel* ValueInLabel = nullptr;
-    QLabel* ValueOutLabel = nullptr;
+    std::unique_ptr<::Ui::Converter> design_;
     // ScaleIn, ScaleOut, ValueIn, UnitsIn, ValueOut and UnitsOut, by Control:
     // a QLineEdit for a text field, a QComboBox for a list.
     std::array<QWidget*, ControlCount> entries_{};
-    QPushButton* Help = nullptr;
-    QPushButton* Clear = nullptr;
-    QPushButton* Run = nullptr;
 
-    QPointer<HelpForm> help_;
+    QPointer<HelpForm> helpForm_;
 };
 
 } // namespace tavrel::ui

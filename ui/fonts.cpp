@@ -43,7 +43,7 @@ const QString& regularStandIn() {
 // fallbacks of the first one the system lacks, and again for those of the
 // one it uses, two searches through every installed font before the first
 // frame. So the choice is made here: the designed face where the system has
-// it, else the stand-in, registered now.
+// it, else the stand-in.
 QString familyOf(const QString& designedFamily, const QString& (*standIn)()) {
     return systemFamilies().contains(designedFamily, Qt::CaseInsensitive) ? designedFamily : standIn();
 }
@@ -55,28 +55,21 @@ QFont font(const QString& family, double pointSize, QFont::Weight weight) {
     return font;
 }
 
-const QString& captionFamily() {
-    static const QString family = familyOf(QStringLiteral("Franklin Gothic Medium"), boldStandIn);
-    return family;
-}
-
 } // namespace
 
 void registerFonts() {
-    regularStandIn(); // the fields', lists' and buttons' face
-    captionFamily();
+    regularStandIn(); // the fields', lists' and buttons' face, and the help texts'
+    boldStandIn();    // the captions' and headings'
 }
 
-QFont captionFont() { return font(captionFamily(), 9.75, QFont::Bold); }
-
-QFont headingFont() {
-    static const QString family = familyOf(QStringLiteral("MS Sans Serif"), boldStandIn);
-    return font(family, 9.75, QFont::Bold);
+QFont shownFont(const QFont& designed) {
+    const bool bold = designed.weight() >= QFont::DemiBold;
+    const QString family = familyOf(designed.family(), bold ? boldStandIn : regularStandIn);
+    return font(family, 9.75, bold ? QFont::Bold : QFont::Normal);
 }
 
-QFont helpTextFont() {
-    static const QString family = familyOf(QStringLiteral("MS Sans Serif"), regularStandIn);
-    return font(family, 8.25, QFont::Normal);
+QFont helpTextFont(const QString& designedFamily) {
+    return font(familyOf(designedFamily, regularStandIn), 8.25, QFont::Normal);
 }
 
 QFont controlFont() {

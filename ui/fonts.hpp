@@ -6,22 +6,23 @@
 // the bundled Liberation Sans.
 namespace tavrel::ui {
 
-// Reads the system's font families and registers the bundled faces that the
-// main window's fonts stand in with, where the system lacks the designed
-// ones. Run once the application exists and before any widget does: every
-// face registered while widgets exist sends each of them a font change.
+// Reads the system's font families and registers the bundled faces that
+// the designed fonts stand in with where the system lacks them. Run once
+// the application exists and before any widget does: every face registered
+// while widgets exist sends each of them a font change.
 void registerFonts();
 
-// The main window's captions: Franklin Gothic Medium 9.75 pt bold, or a
-// grotesque of similar width where the system lacks it.
-[[nodiscard]] QFont captionFont();
+// A font the window's design names (the main window's captions, the help
+// window's headings) as it is shown: its family where the system has it,
+// else the bundled face of its weight, a grotesque of similar width; at
+// 9.75 pt, the size every such font of the designs has, which the design
+// files cannot hold (they take whole points).
+[[nodiscard]] QFont shownFont(const QFont& designed);
 
-// The help window's headings: a bold sans-serif at 9.75 pt.
-[[nodiscard]] QFont headingFont();
-
-// The help window's own font, for its instructions and its button: a
-// sans-serif at 8.25 pt, whose lines fit the designed label heights.
-[[nodiscard]] QFont helpTextFont();
+// The help window's own font, for its instructions and its button: the
+// family of its headings (designedFamily), regular, at 8.25 pt, whose
+// lines fit the designed label heights.
+[[nodiscard]] QFont helpTextFont(const QString& designedFamily);
 
 // The main window's own font for its fields, lists and buttons: the bundled
 // sans-serif at 9 pt, in which the widest texts they hold ("1/1200",

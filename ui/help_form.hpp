@@ -2,17 +2,27 @@
 
 #include <QWidget>
 
-class QPushButton;
+#include <memory>
+
+namespace Ui {
+class HelpForm;
+} // namespace Ui
 
 namespace tavrel::ui {
 
-// The instructions for both uses of Calculate. A window of its own, without
-// owner; Close, its close box, Enter or Esc close it and drop it.
+// The instructions for both uses of Calculate, as help_form.ui designs
+// them. A window of its own, without owner; Close, its close box, Enter or
+// Esc close it and drop it.
 class HelpForm final : public QWidget {
     Q_OBJECT
 
 public:
     explicit HelpForm(QWidget* parent = nullptr);
+    ~HelpForm() override;
+    HelpForm(const HelpForm&) = delete;
+    HelpForm& operator=(const HelpForm&) = delete;
+    HelpForm(HelpForm&&) = delete;
+    HelpForm& operator=(HelpForm&&) = delete;
 
 public slots:
     void Close_Click();
@@ -21,7 +31,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QPushButton* Close = nullptr;
+    std::unique_ptr<::Ui::HelpForm> design_;
 };
 
 } // namespace tavrel::ui

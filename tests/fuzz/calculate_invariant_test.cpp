@@ -90,8 +90,8 @@ private slots:
 
         row("empty text written", "1/24", "mm", writes(Control::ValueOut, ""), false);
         row("two results in one text", "1/24", "mm", writes(Control::ValueOut, "20.020.0"), false);
-        row("message written as a result", "1/24", "mm", writes(Control::ValueOut, std::string(messageOf(FailureKind::OutOfRange))),
-            false);
+        row("message written as a result", "1/24", "mm",
+            writes(Control::ValueOut, std::string(messageOf(FailureKind::OutOfRange))), false);
         row("focus on the unit list of the value at fault", "1/24", "mm",
             fails(FailureKind::InvalidValueFrom, Control::UnitsIn), false);
         row("failure of no known kind", "1/24", "mm",
