@@ -4,14 +4,19 @@
     build_site.py --wasm build-web/wasm/web/wasm/tavrel.wasm --out build-web/site
 
 The page from its skeleton and the windows' designs (ui/*.ui), its style
-with the designed boxes, the modules, manifest and service worker from
-web/site/; the engine's module, the photograph in both densities, the
-icons, and the two Liberation Sans faces subset to what the page shows, as
-WOFF2. The service worker is given the list of files and a cache name made
-from their contents, so that the same sources always build the same site.
+with the designed boxes, the manifest and service worker from web/site/,
+and its modules merged by esbuild into one, main.js; the engine's module,
+the photograph in both densities as JPEG and in the AVIF and WebP
+renderings the page names, the icons, and the two Liberation Sans faces
+subset to what the page shows, as WOFF2. The service worker is given the
+list of files and a cache name made from their contents, so that the same
+sources always build the same site. Beside each text file, its gzip and
+Brotli forms, which a host that has precompressed files sends.
 """
 
 import argparse
+import brotli
+import gzip
 import hashlib
 import html.parser
 import json
@@ -48,8 +53,32 @@ Artwork = [
     (Resources / 'icon' / 'tavrel.svg', 'icons/tavrel.svg'),
     (Resources / 'icon' / 'tavrel-192.png', 'icons/tavrel-192.png'),
     (Resources / 'icon' / 'tavrel-512.png', 'icons/tavrel-512.png'),
+    (Resources / 'icon' / 'tavrel-maskable-512.png', 'icons/tavrel-maskable-512.png'),
+    # The install dialog's pictures of the app: the README's, which
+    # web/screenshots.py takes, a desktop screen and a phone.
+    (Root / 'docs' / 'web-desktop.png', 'screenshots/wide.png'),
+    (Root / 'docs' / 'web-phone.png', 'screenshots/narrow.png'),
     (Resources / 'fonts' / 'LICENSE-LiberationSans.txt', 'fonts/LICENSE-LiberationSans.txt'),
 ]
+
+# The page's modules: main.js and every module it imports, merged into one
+# main.js. A module is a request, and each import one more round trip before
+# the next can be asked for; the engine's compilation starts as soon as the
+# one file runs. engine.js is also shipped as it is, for the tests and
+# benchmarks that load the engine without the window (not the page's, so
+# not the service worker's either).
+Esbuild = Root / 'build-npm' / 'node_modules' / '.bin' / 'esbuild'
+EntryModule = 'main.js'
+EngineModule = 'engine.js'
+
+# How each form of a file that a host may send compressed is made.
+Encoders = {'.br': lambda data: brotli.compress(data, quality=11),
+            '.gz': lambda data: gzip.compress(data, 9, mtime=0)}
+
+# The photograph's AVIF and WebP renderings, each at the width the page
+# names for it (photo/NAME-WIDTH.avif or .webp in a srcset), drawn from
+# NAME's SVG source: one lossy step from the drawing, not two.
+Rendering = re.compile(r'photo/([a-z-]+)-(\d+)\.(avif|webp)\s+(\d+)w')
 
 # The service worker's list, which it loads with importScripts: a change
 # to it is a change to the worker, so a new build is a new worker.
@@ -127,12 +156,54 @@ def page(template, designs, manifest, modules):
                                site_policy.MetaPolicy, looked_up_ids(modules))
 
 
+def merge_modules(out):
+    """main.js and the modules it imports as one main.js in out."""
+    if not Esbuild.exists():
+        raise ui_design.DesignError(f'no {Esbuild.relative_to(Root)}: install it with scripts/install-deps --web')
+    with tempfile.TemporaryDirectory() as folder:
+        meta = pathlib.Path(folder) / 'meta.json'
+        subprocess.run([str(Esbuild), str(Sources / EntryModule), '--bundle', '--format=esm', '--target=es2022',
+                        '--minify', '--charset=utf8', '--log-level=warning', f'--metafile={meta}',
+                        f'--outfile={out / EntryModule}'], check=True)
+        merged = {pathlib.Path(input).name for input in json.loads(meta.read_text(encoding='utf-8'))['inputs']}
+    for name in merged - {EntryModule, EngineModule}:
+        (out / name).unlink()
+
+
+def render_photographs(page, out):
+    """The AVIF and WebP renderings the page names, from their SVG sources."""
+    with tempfile.TemporaryDirectory() as folder:
+        for name, width, kind, descriptor in sorted(set(Rendering.findall(page))):
+            if width != descriptor:
+                raise ui_design.DesignError(f'index.html: photo/{name}-{width}.{kind} is said to be {descriptor}w')
+            drawn = pathlib.Path(folder) / f'{name}-{width}.png'
+            if not drawn.exists():
+                subprocess.run(['rsvg-convert', '--width', width, '--format', 'png', '--output', str(drawn),
+                                str(Resources / 'photo' / f'{name}.svg')], check=True)
+            target = out / 'photo' / f'{name}-{width}.{kind}'
+            if kind == 'avif':
+                subprocess.run(['avifenc', '--min', '18', '--max', '28', '--speed', '4', '--yuv', '420',
+                                '--ignore-icc', str(drawn), str(target)], check=True, stdout=subprocess.DEVNULL)
+            else:
+                subprocess.run(['cwebp', '-quiet', '-q', '80', '-m', '6', '-metadata', 'none',
+                                str(drawn), '-o', str(target)], check=True)
+
+
+def compress(out):
+    for path in sorted(out.rglob('*')):
+        if path.is_file() and path.suffix in site_policy.Compressed:
+            data = path.read_bytes()
+            for _, suffix in site_policy.Compressed[path.suffix]:
+                path.with_name(path.name + suffix).write_bytes(Encoders[suffix](data))
+
+
 def worker_list(out):
     """Writes the service worker's list: every file the page uses (not the
-    app icons, nor the fonts' licence), the page under './', and a cache
-    named after their contents."""
+    app icons, nor the fonts' licence, nor engine.js alone), the page under
+    './', and a cache named after their contents."""
     files = sorted(path.relative_to(out).as_posix() for path in out.rglob('*')
-                   if path.is_file() and path.suffix not in ('.png', '.txt') and path.name != WorkerList)
+                   if path.is_file() and path.suffix not in ('.png', '.txt')
+                   and path.name not in (WorkerList, EngineModule))
     files = ['./' if file == 'index.html' else file for file in files]
     digest = hashlib.sha256()
     for file in files:
@@ -160,6 +231,8 @@ def build(wasm, out):
     built = page((Sources / 'index.html').read_text(encoding='utf-8'), designs, manifest,
                  sorted(Sources.glob('*.js')))
     (out / 'index.html').write_text(built, encoding='utf-8')
+    merge_modules(out)
+    render_photographs(built, out)
     (out / 'tavrel.css').write_text(style((Sources / 'tavrel.css').read_text(encoding='utf-8'), designs, manifest),
                                     encoding='utf-8')
 
@@ -170,6 +243,7 @@ def build(wasm, out):
     subset(Resources / 'fonts' / 'LiberationSans-Bold.ttf', ''.join(sorted(bold.text - set('\t\n\r\f'))),
            fonts / 'tavrel-sans-bold.woff2')
     worker_list(out)
+    compress(out)
 
 
 def main():

@@ -6,6 +6,10 @@ after a conversion typed in as a person would:
 
 web-desktop.png: a desktop screen of 800 x 560 CSS pixels at density 1;
 web-phone.png: a phone of 390 x 844 at density 2.
+
+The same two are the install dialog's screenshots (wide and narrow): the
+build puts them in the site, and the manifest gives their sizes, which a
+new size here must be written into.
 """
 
 import pathlib

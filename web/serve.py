@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """Serves the built site on this machine only, with the headers a host
-should send for it:
+should send for it, and its files compressed as a host with precompressed
+files sends them: NAME.br or NAME.gz from beside NAME, with Content-Encoding,
+where the browser's Accept-Encoding takes it.
 
     serve.py build-web/site [--port 8000]
 
@@ -8,8 +10,10 @@ A port of 0 takes a free one; the line "serving on PORT" then tells which.
 """
 
 import argparse
+import email.utils
 import functools
 import http.server
+import os
 import sys
 
 import site_policy
@@ -21,7 +25,44 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
     # page that loads a dozen files should not open a dozen connections.
     protocol_version = 'HTTP/1.1'
 
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if os.path.isdir(path) and self.path.split('?')[0].endswith('/'):
+            path = os.path.join(path, 'index.html')
+        if os.path.splitext(path)[1] not in site_policy.Compressed or not os.path.isfile(path):
+            return super().send_head()
+        self.varies = True
+        taken = accepted(self.headers.get('Accept-Encoding', ''))
+        for encoding, suffix in site_policy.Compressed[os.path.splitext(path)[1]]:
+            if encoding in taken and os.path.isfile(path + suffix):
+                break
+        else:
+            return super().send_head()
+        modified = int(os.stat(path).st_mtime)
+        since = self.headers.get('If-Modified-Since')
+        if since and 'If-None-Match' not in self.headers:
+            try:
+                if modified <= email.utils.parsedate_to_datetime(since).timestamp():
+                    self.send_response(http.server.HTTPStatus.NOT_MODIFIED)
+                    self.end_headers()
+                    return None
+            except (TypeError, ValueError):
+                pass
+        file = open(path + suffix, 'rb')
+        self.send_response(http.server.HTTPStatus.OK)
+        self.send_header('Content-Type', self.guess_type(path))
+        self.send_header('Content-Encoding', encoding)
+        self.send_header('Content-Length', str(os.fstat(file.fileno()).st_size))
+        self.send_header('Last-Modified', self.date_time_string(modified))
+        self.end_headers()
+        return file
+
     def end_headers(self):
+        # A file that is sent compressed to some browsers and whole to
+        # others differs by what each asked for: a cache between keeps both.
+        if getattr(self, 'varies', False):
+            self.send_header('Vary', 'Accept-Encoding')
+            self.varies = False
         for name, value in site_policy.Headers.items():
             self.send_header(name, value)
         # Each visit asks again; the service worker is what keeps the site.
@@ -32,6 +73,29 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         if self.server.quiet:
             return
         super().log_message(format, *args)
+
+
+def accepted(header):
+    """The content codings an Accept-Encoding header takes (q above 0)."""
+    taken, refused, anything = set(), set(), False
+    for part in header.split(','):
+        coding, *parameters = [word.strip() for word in part.split(';')]
+        quality = 1.0
+        for parameter in parameters:
+            name, _, value = parameter.partition('=')
+            if name.strip().lower() == 'q':
+                try:
+                    quality = float(value)
+                except ValueError:
+                    quality = 0.0
+        coding = coding.lower()
+        if coding == '*':
+            anything = quality > 0
+        elif coding:
+            (taken if quality > 0 else refused).add(coding)
+    if anything:
+        taken |= {encoding for encodings in site_policy.Compressed.values() for encoding, _ in encodings} - refused
+    return taken
 
 
 def main():

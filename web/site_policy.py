@@ -51,3 +51,11 @@ Types = {
     '.jpg': 'image/jpeg',
     '.txt': 'text/plain; charset=utf-8',
 }
+
+# What a host sends compressed, and how: the build writes NAME.br and
+# NAME.gz beside each of these files, and a host that has precompressed
+# files sends the first of them the browser takes (Accept-Encoding), with
+# Content-Encoding and Vary: Accept-Encoding. Fonts and pictures are
+# compressed already.
+Compressed = {suffix: [('br', '.br'), ('gzip', '.gz')]
+              for suffix in ('.html', '.css', '.js', '.wasm', '.webmanifest', '.svg', '.json')}

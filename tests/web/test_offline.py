@@ -1,5 +1,6 @@
 """A second visit with the server gone: the service worker has kept the
-site, and the page opens and calculates from it."""
+site, as the server sent it (compressed), and the page opens and
+calculates from it."""
 
 import unittest
 import urllib.error
@@ -7,6 +8,16 @@ import urllib.request
 
 import page
 import site_server
+
+# The engine's module as the service worker keeps it: how the server sent
+# it, and the bytes the page gets.
+_Kept = """
+const done = arguments[arguments.length - 1];
+caches.keys()
+  .then((names) => caches.open(names[0]))
+  .then((cache) => cache.match('tavrel.wasm'))
+  .then(async (kept) => done([kept.headers.get('Content-Encoding'), (await kept.arrayBuffer()).byteLength]));
+"""
 
 _Controlled = """
 const done = arguments[arguments.length - 1];
@@ -32,6 +43,8 @@ class OfflineTest(unittest.TestCase):
         self.page.open()
         self.page.driver.set_script_timeout(20)
         self.assertTrue(self.page.driver.execute_async_script(_Controlled))
+        self.assertEqual(self.page.driver.execute_async_script(_Kept),
+                         ['br', (site_server.Site / 'tavrel.wasm').stat().st_size])
         self.server.stop()
         with self.assertRaises(urllib.error.URLError):
             urllib.request.urlopen(self.server.url, timeout=5)

@@ -3,6 +3,8 @@ own files only, no inline script or style, no console error, no request to
 another origin, no cookie or storage but the service worker's cache, fonts
 subset to the page, a manifest that makes it installable."""
 
+import brotli
+import gzip
 import html.parser
 import json
 import re
@@ -48,9 +50,42 @@ class InlineCode(html.parser.HTMLParser):
             self.found.append('script text')
 
 
-def fetch(url):
-    with urllib.request.urlopen(url, timeout=10) as response:
+def fetch(url, accepting=None):
+    request = urllib.request.Request(url, headers={} if accepting is None else {'Accept-Encoding': accepting})
+    with urllib.request.urlopen(request, timeout=10) as response:
         return response.headers, response.read()
+
+
+Decoders = {None: lambda data: data, 'br': brotli.decompress, 'gzip': gzip.decompress}
+
+# The maskable icon in a canvas: whether every pixel outside the centred
+# circle of 80 % of its width, which a phone's mask always keeps, is the
+# background colour, and whether any pixel inside is not.
+_MaskableIcon = """
+const [src, background, done] = [arguments[0], arguments[1], arguments[arguments.length - 1]];
+const image = new Image();
+image.onload = () => {
+  const size = image.naturalWidth;
+  const canvas = document.createElement('canvas');
+  canvas.width = canvas.height = size;
+  const context = canvas.getContext('2d');
+  context.drawImage(image, 0, 0);
+  const pixels = context.getImageData(0, 0, size, size).data;
+  const wanted = [1, 3, 5].map((at) => parseInt(background.slice(at, at + 2), 16));
+  let outsidePlain = true, insideDrawn = false;
+  for (let y = 0; y < size; ++y) {
+    for (let x = 0; x < size; ++x) {
+      const at = (y * size + x) * 4;
+      const plain = wanted.every((value, channel) => Math.abs(pixels[at + channel] - value) <= 2);
+      const inside = Math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) <= 0.4 * size;
+      if (inside) insideDrawn ||= !plain; else outsidePlain &&= plain;
+    }
+  }
+  done({ outsidePlain, insideDrawn });
+};
+image.onerror = () => done(null);
+image.src = src;
+"""
 
 
 def png_size(data):
@@ -121,14 +156,70 @@ class SiteTest(unittest.TestCase):
         sizes = {}
         for icon in manifest['icons']:
             if icon['type'] == 'image/png':
-                sizes[icon['sizes']] = png_size(fetch(self.server.url + icon['src'])[1])
-        self.assertEqual(sizes, {'192x192': (192, 192), '512x512': (512, 512)})
+                sizes[icon['sizes'], icon.get('purpose', 'any')] = png_size(fetch(self.server.url + icon['src'])[1])
+        self.assertEqual(sizes, {('192x192', 'any'): (192, 192), ('512x512', 'any'): (512, 512),
+                                 ('512x512', 'maskable'): (512, 512)})
         # The page says what the manifest says.
         self.page.open()
         said = self.page.driver.execute_script(
             'const meta = (name) => document.querySelector(`meta[name="${name}"]`).content;'
             'return [meta("theme-color"), meta("description")]')
         self.assertEqual(said, [manifest['theme_color'], manifest['description']])
+
+    def test_the_maskable_icon_keeps_its_drawing_in_the_safe_zone(self):
+        _, body = fetch(self.server.url + 'tavrel.webmanifest')
+        manifest = json.loads(body)
+        self.page.open()
+        self.page.driver.set_script_timeout(20)
+        for icon in manifest['icons']:
+            if icon.get('purpose') == 'maskable':
+                with self.subTest(icon['src']):
+                    found = self.page.driver.execute_async_script(_MaskableIcon, icon['src'],
+                                                                  manifest['background_color'])
+                    self.assertEqual(found, {'outsidePlain': True, 'insideDrawn': True})
+
+    def test_screenshots_for_the_install_dialog_are_the_sizes_the_manifest_says(self):
+        _, body = fetch(self.server.url + 'tavrel.webmanifest')
+        shapes = {}
+        for screenshot in json.loads(body)['screenshots']:
+            width, height = png_size(fetch(self.server.url + screenshot['src'])[1])
+            with self.subTest(screenshot['src']):
+                self.assertEqual(screenshot['sizes'], f'{width}x{height}')
+                self.assertTrue(screenshot['label'])
+                # Chromium's limits: 320 to 3840 pixels a side, the long
+                # side at most 2.3 times the short one.
+                self.assertTrue(320 <= min(width, height) and max(width, height) <= min(3840, 2.3 * min(width, height)))
+            shapes[screenshot['form_factor']] = 'wide' if width > height else 'narrow'
+        self.assertEqual(shapes, {'wide': 'wide', 'narrow': 'narrow'})
+
+    def test_text_files_are_sent_compressed_where_the_browser_takes_it(self):
+        for file, accepting, sent in [('tavrel.wasm', 'gzip, deflate, br, zstd', 'br'),
+                                      ('main.js', 'gzip', 'gzip'),
+                                      ('', 'br;q=0, gzip;q=0.5', 'gzip'),
+                                      ('tavrel.css', '*', 'br'),
+                                      ('tavrel.webmanifest', 'identity', None),
+                                      ('icons/tavrel.svg', '', None),
+                                      ('photo/apron-jet.jpg', 'gzip, br', None)]:
+            with self.subTest(f'{file or "the page"} to {accepting!r}'):
+                headers, body = fetch(self.server.url + file, accepting)
+                self.assertEqual(headers['Content-Encoding'], sent)
+                self.assertEqual(Decoders[sent](body), (site_server.Site / (file or 'index.html')).read_bytes())
+                if file.endswith('.jpg'):
+                    self.assertIsNone(headers['Vary'])
+                else:
+                    # A cache between may keep both forms, each for those who take it.
+                    self.assertEqual(headers['Vary'], 'Accept-Encoding')
+
+    def test_the_page_asks_for_its_modules_in_one_file(self):
+        # The build merges main.js and all it imports, so that a module's
+        # arrival waits on no other: no further module, at once or later.
+        driver = self.page.driver
+        browser.requested_urls(driver)
+        self.page.open()
+        self.page.click('Help')
+        self.page.click('Close')
+        scripts = {url[len(self.server.url):] for url in browser.requested_urls(driver) if url.endswith('.js')}
+        self.assertEqual(scripts - {'sw.js', 'site-list.js'}, {'main.js'})
 
     def test_fonts_are_subsets_of_liberation_sans_as_woff2(self):
         faces = {}

@@ -4,6 +4,7 @@
 #                       -> photo/apron-jet@2x.jpg   (1168x800, the same for screens at twice the density)
 #   icon/tavrel.svg     -> icon/tavrel-{16,32,48,64,128,256}.png   (RGBA)
 #                       -> icon/tavrel-{192,512}.png   (RGBA, the web edition's app icons)
+#                       -> icon/tavrel-maskable-512.png   (RGB, the web edition's maskable app icon)
 # Needs: rsvg-convert (Debian: librsvg2-bin), ImageMagick convert (Debian: imagemagick).
 # Run from anywhere:  bash ui/resources/render-assets.sh
 set -euo pipefail
@@ -41,4 +42,15 @@ for size in 16 32 48 64 128 256 192 512; do
     --output "$here/icon/tavrel-$size.png" "$here/icon/tavrel.svg"
 done
 
-echo "rendered: photo/apron-jet.jpg photo/apron-jet@2x.jpg icon/tavrel-{16,32,48,64,128,256,192,512}.png in $here"
+# --- the web edition's maskable app icon: a phone cuts it to its own shape
+# (a circle, a rounded square), keeping at least the centred circle of 80 %
+# of its width. The drawing goes inside that circle, its corners too (288
+# of 512 px, 56 %), on the page's background colour from the manifest,
+# which fills the rest to the edges.
+background="$(sed -n 's/.*"background_color": *"\(#[0-9a-fA-F]*\)".*/\1/p' "$here/../../web/site/tavrel.webmanifest")"
+[ -n "$background" ] || { echo "no background_color in web/site/tavrel.webmanifest" >&2; exit 1; }
+rsvg-convert --width 288 --height 288 --format png --output "$tmp/maskable.png" "$here/icon/tavrel.svg"
+"${im[@]}" -size 512x512 "xc:$background" "$tmp/maskable.png" -gravity center -composite \
+  -alpha off -strip "PNG24:$here/icon/tavrel-maskable-512.png"
+
+echo "rendered: photo/apron-jet.jpg photo/apron-jet@2x.jpg icon/tavrel-{16,32,48,64,128,256,192,512}.png icon/tavrel-maskable-512.png in $here"

@@ -1,8 +1,9 @@
 // Starts the page: the engine, then the window's Form_Load. The moment the
 // window can calculate is marked 'tavrel-ready' for tests and benchmarks.
 //
-// Loaded async, this runs as soon as it and engine.js arrive: the engine's
-// module compiles while the window's modules load and the page is laid out.
+// Loaded async, this runs as soon as it arrives: the build merges it with
+// every module it imports into one file (web/build_site.py), so the engine's
+// module starts compiling first thing, while the page is laid out.
 
 import { compileEngine, startEngine } from './engine.js';
 

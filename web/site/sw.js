@@ -29,17 +29,31 @@ self.addEventListener('activate', (event) => {
   })());
 });
 
+// The whole cache by URL, read in one lookup when the worker first answers.
+// Each lookup of the cache is a trip to the browser's storage, and the
+// page asks for its files all at once: one lookup per request queued them
+// behind each other, tens of milliseconds each.
+let site = null;
+
+function siteFiles() {
+  site ??= caches.open(Site.cache)
+    .then((cache) => cache.matchAll())
+    .then((responses) => new Map(responses.map((response) => [response.url, response])));
+  return site;
+}
+
+// The page itself, whatever page of the site is asked for.
+const page = new URL('./', self.location).href;
+
 self.addEventListener('fetch', (event) => {
   const request = event.request;
-  if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) {
+  const url = new URL(request.url);
+  if (request.method !== 'GET' || url.origin !== self.location.origin) {
     return;
   }
   event.respondWith((async () => {
-    const cache = await caches.open(Site.cache);
-    // Any page of the site is its one page.
-    const cached = request.mode === 'navigate'
-      ? await cache.match('./')
-      : await cache.match(request, { ignoreSearch: true });
-    return cached ?? fetch(request);
+    const file = request.mode === 'navigate' ? page : url.origin + url.pathname;
+    const cached = (await siteFiles()).get(file);
+    return cached ? cached.clone() : fetch(request);
   })());
 });
