@@ -6,19 +6,20 @@ table (scripts/bench):
 
 - Page weight: every file the browser asked for from a first visit until
   the page is ready to calculate and its service worker has stored the
-  site, the photograph aside, as gzip -9 would send it (a file that gzip
-  does not shrink counts as it is); the server's log tells which files
-  were sent whole.
+  site, the photograph aside, as web/serve.py sent it to Chromium (Brotli
+  where the build made a .br, as a host with precompressed files does);
+  the server's log tells which files were sent whole.
 - Ready: performance.mark('tavrel-ready') against the load event of a page
-  with the same photograph and one button (minimal.html), both loaded
-  cold in the same browser, the order swapped each round; the median of
-  the rounds' ratios.
+  with the same photograph and one button (minimal.html), on two paths: a
+  first visit (no HTTP cache, no service worker) and a return visit (the
+  page under its service worker, the minimal page under the cache-first
+  minimal-sw.js). Both pages loaded in the same browser, the order swapped
+  each round; for each path the median of the rounds' ratios.
 - Calculate: the page's engine module, six texts in and the outcome out,
   timed over batches of calls; the median of the batches.
 """
 
 import argparse
-import gzip
 import pathlib
 import re
 import shutil
@@ -36,6 +37,11 @@ Root = Here.parent.parent
 sys.path.insert(0, str(Root / 'tests' / 'web'))
 
 from browser import Flags  # noqa: E402  the tests' Chromium, started the same way
+
+# How the page is loaded: anew (no HTTP cache, no service worker), and
+# again under the service worker it registered (the minimal page under
+# minimal-sw.js), the HTTP cache still off.
+Paths = ('first visit', 'return visit')
 
 # Cases of both modes and a failure, each from the engine's tables.
 Cases = {
@@ -98,8 +104,10 @@ class Browser:
 
 
 def compressed(path):
-    data = path.read_bytes()
-    return min(len(data), len(gzip.compress(data, 9, mtime=0)))
+    """The bytes of path as a host with the build's precompressed files
+    sends it to Chromium."""
+    brotli = path.with_name(path.name + '.br')
+    return (brotli if brotli.exists() else path).stat().st_size
 
 
 def page_weight(site):
@@ -124,47 +132,71 @@ def page_weight(site):
     return weight, files
 
 
-def ready_ratio(site, rounds):
+# Resolves once the page is under a service worker (the one it has, or
+# the one given by URL, registered here when the page registers none).
+_UnderWorker = """
+const [worker, done] = [arguments[0], arguments[arguments.length - 1]];
+const container = navigator.serviceWorker;
+if (worker) container.register(worker);
+container.ready.then(() => {
+  if (container.controller) done(true);
+  else container.addEventListener('controllerchange', () => done(true), { once: true });
+});
+"""
+
+_ReadyAt = "return performance.getEntriesByName('tavrel-ready')[0]?.startTime"
+_LoadedAt = "return performance.getEntriesByType('navigation')[0]?.loadEventEnd || undefined"
+
+
+def ready_ratios(site, rounds):
+    """{path: (Tavrel ms, minimal ms, ratio)} for a first visit and a return
+    visit, each the median of rounds alternating loads of both pages."""
     with tempfile.TemporaryDirectory() as minimal_site:
         minimal = pathlib.Path(minimal_site)
         shutil.copytree(site / 'photo', minimal / 'photo')
         shutil.copyfile(Here / 'minimal.html', minimal / 'index.html')
-        # Each page from a server, and so an origin, of its own.
-        tavrel_server, minimal_server = Server(site), Server(minimal)
+        shutil.copyfile(Here / 'minimal-sw.js', minimal / 'minimal-sw.js')
+        # Each page of each path from a server, and so an origin and a
+        # service worker, of its own.
+        servers = {(path, page): Server(site if page == 'Tavrel' else minimal)
+                   for path in Paths for page in ('Tavrel', 'minimal')}
         browser = Browser()
         driver = browser.driver
         driver.execute_cdp_cmd('Network.enable', {})
         driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
-        results = []
+        times = {key: [] for key in servers}
         try:
-            def tavrel():
-                # A first visit every time: no service worker yet.
-                driver.execute_cdp_cmd('Storage.clearDataForOrigin',
-                                       {'origin': tavrel_server.url.rstrip('/'), 'storageTypes': 'all'})
-                driver.get(tavrel_server.url)
-                browser.wait("return performance.getEntriesByName('tavrel-ready').length > 0")
-                return driver.execute_script("return performance.getEntriesByName('tavrel-ready')[0].startTime")
+            def load(path, page):
+                url = servers[path, page].url
+                if path == 'first visit':
+                    driver.execute_cdp_cmd('Storage.clearDataForOrigin',
+                                           {'origin': url.rstrip('/'), 'storageTypes': 'all'})
+                driver.get(url)
+                script = _ReadyAt if page == 'Tavrel' else _LoadedAt
+                WebDriverWait(driver, 30).until(lambda d: d.execute_script(script))
+                return driver.execute_script(script)
 
-            def plain():
-                driver.get(minimal_server.url)
-                browser.wait("return performance.getEntriesByType('navigation')[0].loadEventEnd > 0")
-                return driver.execute_script("return performance.getEntriesByType('navigation')[0].loadEventEnd")
-
-            tavrel(), plain()  # warm up the browser itself
+            # The return visits' pages once, each then under its worker.
+            for page, worker in (('Tavrel', None), ('minimal', 'minimal-sw.js')):
+                load('return visit', page)
+                driver.execute_async_script(_UnderWorker, worker)
+            for key in servers:
+                load(*key)  # warms up the browser itself
             for round in range(rounds):
-                if round % 2:
-                    minimal_ms = plain()
-                    tavrel_ms = tavrel()
-                else:
-                    tavrel_ms = tavrel()
-                    minimal_ms = plain()
-                results.append((tavrel_ms, minimal_ms))
+                order = ('Tavrel', 'minimal') if round % 2 == 0 else ('minimal', 'Tavrel')
+                for path in Paths:
+                    for page in order:
+                        times[path, page].append(load(path, page))
         finally:
             browser.quit()
-            tavrel_server.stop()
-            minimal_server.stop()
-    return (statistics.median(t for t, _ in results), statistics.median(m for _, m in results),
-            statistics.median(t / m for t, m in results))
+            for server in servers.values():
+                server.stop()
+    results = {}
+    for path in Paths:
+        tavrel, plain = times[path, 'Tavrel'], times[path, 'minimal']
+        results[path] = (statistics.median(tavrel), statistics.median(plain),
+                         statistics.median(t / m for t, m in zip(tavrel, plain)))
+    return results
 
 
 def calculate_times(site):
@@ -193,7 +225,7 @@ def main():
     print('Weighing the page...', file=sys.stderr)
     weight, files = page_weight(site)
     print('Timing ready against a minimal page...', file=sys.stderr)
-    tavrel_ms, minimal_ms, ratio = ready_ratio(site, arguments.rounds)
+    ready = ready_ratios(site, arguments.rounds)
     print('Timing Calculate in the page...', file=sys.stderr)
     times = calculate_times(site)
     wasm = site / 'tavrel.wasm'
@@ -201,8 +233,9 @@ def main():
     row = '  {:<36}{:>10}{:>12}{:>10}{:>12}  {}'
     print()
     print(row.format('', 'Tavrel', 'minimal', 'ratio', 'goal', '').rstrip())
-    print(row.format('ready to calculate', f'{tavrel_ms:.1f} ms', f'{minimal_ms:.1f} ms', f'{ratio:.2f} x',
-                     '<= 1.20 x', 'met' if ratio <= 1.2 else 'MISSED'))
+    for path, (tavrel_ms, minimal_ms, ratio) in ready.items():
+        print(row.format(f'ready, {path}', f'{tavrel_ms:.1f} ms', f'{minimal_ms:.1f} ms', f'{ratio:.2f} x',
+                         '<= 1.20 x', 'met' if ratio <= 1.2 else 'MISSED'))
     print(row.format('page weight, photo aside', f'{weight / 1024:.1f} KiB', '', '', '<= 150 KB',
                      'met' if weight <= 150_000 else 'MISSED'))
     print(row.format('  engine (tavrel.wasm)', f'{compressed(wasm) / 1024:.1f} KiB', '', '', '',
@@ -217,10 +250,12 @@ def main():
         print(calc.format(name, f'{microseconds:.2f} us', '< 10 us', 'met' if microseconds < 10 else 'MISSED')
               + f'  {outcome}')
     print()
-    print(f'Page weight: gzip -9 of each file sent whole (HTTP 200) from a first visit until the page is')
-    print(f'ready and its service worker has stored the site. Ready: medians of {arguments.rounds} cold loads')
-    print('of each (no HTTP cache, no service worker), order swapped each round; the ratio the median of')
-    print("the rounds' ratios. Calculate: median of 21 batches of 20000 calls of the page's engine module.")
+    print(f'Page weight: each file sent whole (HTTP 200), as sent (Brotli), from a first visit until the page is')
+    print(f'ready and its service worker has stored the site. Ready: medians of {arguments.rounds} loads of each')
+    print('page, order swapped each round, the ratio the median of the rounds\' ratios; first visit: no HTTP')
+    print('cache, no service worker; return visit: under its service worker (the minimal page under a')
+    print("cache-first one), no HTTP cache. Calculate: median of 21 batches of 20000 calls of the page's")
+    print('engine module.')
 
 
 if __name__ == '__main__':
