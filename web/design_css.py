@@ -8,6 +8,8 @@ designed width, its texts start where the first one is designed, and its
 buttons are at least their designed size; the Error box's OK, which no
 design draws, is as big as the flowing window's buttons."""
 
+from page_template import combobox_holder
+
 
 def _rule(selectors, declarations):
     body = ' '.join(f'{name}: {value};' for name, value in declarations)
@@ -18,14 +20,22 @@ def _px(value):
     return f'{value}px'
 
 
+def _placed_selector(widget):
+    # An editable list's field, button and list stand in a holder, which
+    # takes the box; the field fills it.
+    if widget.kind == 'QComboBox' and widget.text('editable'):
+        return f'#{combobox_holder(widget.name)}'
+    return f'#{widget.name}'
+
+
 def placed(design):
     window = design.window
     rules = [_rule([f'#{window.name} > .client'],
                    [('width', _px(window.box.width)), ('height', _px(window.box.height))])]
     for widget in window.descendants():
         box = widget.box
-        rules.append(_rule([f'#{widget.name}'], [('left', _px(box.x)), ('top', _px(box.y)),
-                                                 ('width', _px(box.width)), ('height', _px(box.height))]))
+        rules.append(_rule([_placed_selector(widget)], [('left', _px(box.x)), ('top', _px(box.y)),
+                                                        ('width', _px(box.width)), ('height', _px(box.height))]))
     return rules
 
 

@@ -1,8 +1,13 @@
 """Fills the page's skeleton (web/site/index.html) from the windows'
 designs: each window's title, and its widgets as the page's controls, with
-their texts, accessible names, captions' buddies and tab order. The
-skeleton says where each window and each widget that holds others stands,
-by the design's names; the controls themselves come only from the design.
+their texts, accessible names and captions' buddies. The skeleton says
+where each window and each widget that holds others stands, by the
+design's names; the controls themselves come only from the design.
+
+The page's tab order is its reading order, not the designed tab order
+that the desktop program keeps: a page with a positive tabindex sends the
+keyboard elsewhere than a screen reader's reading and takes the focus
+before anything else on the page.
 
 The skeleton is well-formed XML, so that ElementTree reads it, and is
 written out as HTML."""
@@ -15,6 +20,12 @@ from ui_design import DesignError
 # has the "/" of scales and feet/inches; Enter as "go"; nothing corrected.
 TypedEntry = {'inputmode': 'text', 'enterkeyhint': 'go', 'autocomplete': 'off', 'autocapitalize': 'off',
               'autocorrect': 'off', 'spellcheck': 'false'}
+
+
+def combobox_holder(name):
+    """The id of the element that holds the combobox of the editable list
+    name, and takes its designed box."""
+    return f'{name}Holder'
 
 
 def _classes(element):
@@ -74,9 +85,29 @@ class _Filler:
                 self.fill_holder(window, child, design, heading)
             else:
                 control = self.control(child, design, heading)
-                self.append(into, control, text=control.tag in ('p', heading))
                 if child.kind == 'QComboBox' and child.text('editable'):
-                    self.append(into, ET.Element('datalist', id=f'{child.name}Items'))
+                    self.append(into, self.combobox(child, control))
+                else:
+                    self.append(into, control, text=control.tag in ('p', heading))
+
+    def combobox(self, widget, field):
+        """An editable list as a combobox: its field, the button that
+        drops its list down (out of the tab order: the keyboard has Alt+Down)
+        and the list, which scale_list.js fills and drives. The three stand
+        in a holder that takes the designed box."""
+        items = f'{widget.name}Items'
+        name = widget.text('accessibleName') or ''
+        holder = ET.Element('div', id=combobox_holder(widget.name), attrib={'class': 'scale-list'})
+        field.set('role', 'combobox')
+        field.set('aria-expanded', 'false')
+        field.set('aria-controls', items)
+        holder.append(field)
+        ET.SubElement(holder, 'button', {'type': 'button', 'class': 'drop-down', 'tabindex': '-1',
+                                         'aria-label': name, 'aria-expanded': 'false', 'aria-controls': items})
+        self.ids.update({holder.get('id'), widget.name, items})
+        ET.SubElement(holder, 'ul', {'id': items, 'class': 'drop-down-list', 'role': 'listbox', 'aria-label': name,
+                                     'hidden': 'hidden'})
+        return holder
 
     def fill_holder(self, window, widget, design, heading):
         holder = self.by_id(window, widget.name, design)
@@ -116,12 +147,6 @@ class _Filler:
         elif element.tag == 'input':
             element.set('type', 'text')
             element.set('value', (widget.text('currentText') if widget.kind == 'QComboBox' else text) or '')
-            if widget.kind == 'QComboBox':
-                element.set('list', f'{widget.name}Items')
-        # The designed tab order, numbered from 1: before whatever else on
-        # the page takes the focus.
-        if widget.name in design.tab_order:
-            element.set('tabindex', str(design.tab_order.index(widget.name) + 1))
         if widget.text('accessibleName'):
             element.set('aria-label', widget.text('accessibleName'))
         if element.tag == 'input':

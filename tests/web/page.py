@@ -62,9 +62,9 @@ class Page:
         self.element(id).click()
 
     def fill(self, entries, then_click=None):
-        """Picks the units that differ, then clicks into ValueIn and types
+        """Picks the units that differ, then clicks into ScaleIn and types
         over the four typed entries, going from one to the next with Tab in
-        the window's tab order (ValueIn, Help, Run, ScaleOut, ScaleIn,
+        the page's reading order (ScaleIn, ScaleOut, ValueIn, UnitsIn,
         ValueOut); then clicks then_click if given."""
         shown = self.state()
         for id in ('UnitsIn', 'UnitsOut'):
@@ -73,9 +73,9 @@ class Page:
 
         def over(text):
             return [Keys.CONTROL, 'a', Keys.NULL, text if text else Keys.BACKSPACE]
-        keys = (over(entries['ValueIn']) + [Keys.TAB] * 3 + over(entries['ScaleOut']) + [Keys.TAB] +
-                over(entries['ScaleIn']) + [Keys.TAB] + over(entries['ValueOut']))
-        self.click('ValueIn')
+        keys = (over(entries['ScaleIn']) + [Keys.TAB] + over(entries['ScaleOut']) + [Keys.TAB] +
+                over(entries['ValueIn']) + [Keys.TAB] * 2 + over(entries['ValueOut']))
+        self.click('ScaleIn')
         self.keys(*keys)
         if then_click:
             self.click(then_click)
@@ -84,7 +84,12 @@ class Page:
         return self.driver.execute_script(_State)
 
     def items(self, id):
-        """The items a list offers, in its order."""
+        """The items a list offers, in its order: a unit list's options, a
+        scale list's listbox's."""
         return self.driver.execute_script(
             "const e = document.getElementById(arguments[0]);"
-            "return [...(e.list ?? e).options].map((o) => o.value);", id)
+            "if (e.getAttribute('role') === 'combobox') {"
+            "  const list = document.getElementById(e.getAttribute('aria-controls'));"
+            "  return [...list.querySelectorAll('[role=option]')].map((o) => o.textContent);"
+            "}"
+            "return [...e.options].map((o) => o.value);", id)

@@ -36,8 +36,8 @@ const help = document.getElementById('HelpForm');
 return [...help.querySelectorAll('.client > :not(button)')].map((e) => [e.id || e.className, e.textContent]);
 """
 
-# Each entry control and how the keyboard reaches it from ValueIn.
-Reached = {'ValueIn': 0, 'ScaleOut': 3, 'ScaleIn': 4, 'ValueOut': 5, 'UnitsIn': 7, 'UnitsOut': 8}
+# Each entry control and how many Tabs reach it from ScaleIn, the first.
+Reached = {'ScaleIn': 0, 'ScaleOut': 1, 'ValueIn': 2, 'UnitsIn': 3, 'ValueOut': 4, 'UnitsOut': 5}
 
 Converting = {'ScaleIn': '1/48', 'ScaleOut': '1/24', 'UnitsIn': 'mm', 'UnitsOut': 'mm',
               'ValueIn': '10', 'ValueOut': '0'}
@@ -52,7 +52,7 @@ class KeyboardTest(unittest.TestCase):
         self.page.open()
 
     def tab_to(self, id):
-        self.page.click('ValueIn')
+        self.page.click('ScaleIn')
         if Reached[id]:
             self.page.keys(*[Keys.TAB] * Reached[id])
         self.assertEqual(self.page.state()['focus'], id)

@@ -1,7 +1,10 @@
 """The main window as it opens on a desktop screen: its texts, lists,
-captions, accessible names, designed geometry and tab order."""
+captions, accessible names, designed geometry and tab order, which is the
+page's reading order."""
 
 import unittest
+
+from selenium.webdriver.common.keys import Keys
 
 import page
 import site_server
@@ -49,7 +52,17 @@ AccessibleNames = {
     'Run': 'Calculate',
 }
 
-TabOrder = ['ValueIn', 'Help', 'Run', 'ScaleOut', 'ScaleIn', 'ValueOut', 'Clear', 'UnitsIn', 'UnitsOut']
+# As the window reads, row by row from the top, each row from the left.
+ReadingOrder = ['ScaleIn', 'ScaleOut', 'ValueIn', 'UnitsIn', 'ValueOut', 'UnitsOut', 'Help', 'Clear', 'Run']
+
+# Every element of the window that Tab may reach, in the page's order,
+# with its tabindex and box.
+_Tabbable = """
+return [...document.querySelectorAll('.main-window *')]
+  .filter((e) => e.tabIndex >= 0 && e.getClientRects().length > 0 && !e.disabled)
+  .map((e) => { const box = e.getBoundingClientRect();
+                return { id: e.id, tabindex: e.getAttribute('tabindex'), top: box.top, left: box.left }; });
+"""
 
 # Each element's box relative to the photograph's (F4N), and the window's against the page.
 _Boxes = """
@@ -140,13 +153,50 @@ class WindowTest(unittest.TestCase):
         self.assertAlmostEqual(x, page_width / 2, delta=1)
         self.assertAlmostEqual(y, page_height / 2, delta=1)
 
-    def test_tab_moves_through_the_designed_order(self):
-        self.page.click('ValueIn')
+    def test_tab_moves_through_the_controls_in_reading_order(self):
+        tabbable = self.page.driver.execute_script(_Tabbable)
+        self.assertEqual([(each['id'], each['tabindex']) for each in tabbable
+                          if each['tabindex'] is not None and int(each['tabindex']) > 0], [])
+        as_shown = [each['id'] for each in sorted(tabbable, key=lambda each: (each['top'], each['left']))]
+        self.assertEqual(as_shown, ReadingOrder)
+        self.page.click(as_shown[0])
         seen = [self.page.state()['focus']]
-        for _ in TabOrder[1:]:
+        for _ in as_shown[1:]:
             self.page.keys('\t')
             seen.append(self.page.state()['focus'])
-        self.assertEqual(seen, TabOrder)
+        self.assertEqual(seen, as_shown)
+        # Shift+Tab goes back the same way.
+        for _ in as_shown[1:]:
+            self.page.keys(Keys.SHIFT, '\t', Keys.NULL)
+            seen.append(self.page.state()['focus'])
+        self.assertEqual(seen[len(as_shown) - 1:], as_shown[::-1])
+
+    def test_help_opens_beside_the_window_where_the_screen_has_room(self):
+        driver = self.page.driver
+        boxes = ('const box = (e) => { const b = e.getBoundingClientRect(); '
+                 'return { left: b.left, right: b.right, top: b.top, bottom: b.bottom }; };'
+                 'return [box(document.querySelector(".main-window")), box(document.getElementById("HelpForm")),'
+                 '        document.documentElement.clientWidth, document.documentElement.clientHeight];')
+        for width, height, room in [(1280, 900, True), (800, 600, False)]:
+            with self.subTest(f'{width} x {height}'):
+                driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                                       {'width': width, 'height': height, 'deviceScaleFactor': 1, 'mobile': False})
+                try:
+                    self.page.open()
+                    self.page.click('Help')
+                    main, help, page_width, page_height = driver.execute_script(boxes)
+                finally:
+                    driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+                # Whole on the screen, in any case.
+                self.assertGreaterEqual(min(help['left'], help['top']), 0)
+                self.assertLessEqual(help['right'], page_width)
+                self.assertLessEqual(help['bottom'], page_height)
+                if room:
+                    apart = (help['left'] >= main['right'] or help['right'] <= main['left'] or
+                             help['top'] >= main['bottom'] or help['bottom'] <= main['top'])
+                    self.assertTrue(apart, f'help {help} lies over the window {main}')
+                    self.assertGreaterEqual(main['left'], 0)
+                    self.assertLessEqual(main['right'], page_width)
 
     def test_the_photograph_is_drawn_at_its_density(self):
         driver = self.page.driver

@@ -4,12 +4,14 @@
 // outcome; it computes nothing itself.
 
 import { ErrorBox, HelpWindow } from './dialogs.js';
+import { ScaleList } from './scale_list.js';
 
 export class Converter {
   #document;
   #engine;
   #entryNames;
   #controls = {};
+  #scaleLists;
   #errorBox;
   #helpWindow = null;
 
@@ -21,15 +23,20 @@ export class Converter {
     for (const name of this.#entryNames) {
       this.#controls[name] = document.getElementById(name);
     }
+    this.#scaleLists = {
+      ScaleIn: new ScaleList(this.#controls.ScaleIn),
+      ScaleOut: new ScaleList(this.#controls.ScaleOut),
+    };
     this.#errorBox = new ErrorBox(document);
     document.getElementById('Run').addEventListener('click', () => this.runClick());
     document.getElementById('Clear').addEventListener('click', () => this.clearClick());
     document.getElementById('Help').addEventListener('click', () => this.helpClick());
     // Run is the default button: Enter in a field or a list calculates. A
-    // button with the focus takes its own Enter.
+    // button with the focus takes its own Enter, and a scale list whose
+    // items are down takes it to pick one.
     document.getElementById('F4N').addEventListener('keydown', (event) => {
-      if (event.key === 'Enter' && !event.isComposing && !event.altKey && !event.ctrlKey &&
-          !event.metaKey && !event.shiftKey && this.#entryNames.includes(event.target.id)) {
+      if (event.key === 'Enter' && !event.defaultPrevented && !event.isComposing && !event.altKey &&
+          !event.ctrlKey && !event.metaKey && !event.shiftKey && this.#entryNames.includes(event.target.id)) {
         // Also keeps the key from reaching the box that a failed run
         // opens, whose OK would take it.
         event.preventDefault();
@@ -45,8 +52,8 @@ export class Converter {
         list.append(new Option(item, item));
       }
     };
-    append(this.#controls.ScaleIn.list, scales);
-    append(this.#controls.ScaleOut.list, [...scales, ...findScale]);
+    this.#scaleLists.ScaleIn.setItems(scales);
+    this.#scaleLists.ScaleOut.setItems([...scales, ...findScale]);
     for (const unitList of [this.#controls.UnitsIn, this.#controls.UnitsOut]) {
       append(unitList, units);
       unitList.value = startUnit[0];
@@ -61,7 +68,10 @@ export class Converter {
     }
     const outcome = this.#engine.calculate(entries);
     if (outcome.writes !== undefined) {
-      this.#controls[outcome.writes].value = outcome.text;
+      const written = this.#controls[outcome.writes];
+      written.value = outcome.text;
+      // In sight, also on a phone whose keyboard hides half the page.
+      written.scrollIntoView({ block: 'nearest' });
     } else {
       this.#errorBox.show(outcome.fails, this.#controls[outcome.focus]);
     }

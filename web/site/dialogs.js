@@ -30,21 +30,37 @@ export class ErrorBox {
 
   #dismiss() {
     this.#dialog.close();
+    // Whole in sight: focus() may leave a field partly hidden, by the
+    // screen's edge or a phone's keyboard.
     this.#atFault?.focus();
+    this.#atFault?.scrollIntoView({ block: 'nearest' });
     this.#atFault = null;
   }
 }
 
 // The help window beside the main one, both usable: there is one at most,
 // shown again by a further Help, closed by Close, Enter or Esc.
+//
+// Where the screen has room for both, the two windows stand side by side
+// (the page's style says how, for the class "help-beside" on its body);
+// where it has not, the help window stands where the style puts it alone.
 export class HelpWindow {
+  #document;
   #dialog;
+  #main;
   #close;
+  #place = () => this.#placeBeside();
 
   constructor(document) {
+    this.#document = document;
     this.#dialog = document.getElementById('HelpForm');
+    this.#main = document.querySelector('.main-window');
     this.#close = document.getElementById('Close');
     this.#close.addEventListener('click', () => this.#dialog.close());
+    this.#dialog.addEventListener('close', () => {
+      document.body.classList.remove('help-beside');
+      document.defaultView.removeEventListener('resize', this.#place);
+    });
     this.#dialog.addEventListener('keydown', (event) => {
       // Close is both the default and the cancel button; Enter on Close
       // itself presses it.
@@ -58,9 +74,24 @@ export class HelpWindow {
   show() {
     if (!this.#dialog.open) {
       this.#dialog.show();
+      this.#placeBeside();
+      this.#document.defaultView.addEventListener('resize', this.#place);
       // Opened afresh: from the top, as designed.
       this.#dialog.scrollTop = 0;
     }
     this.#close.focus();
+  }
+
+  // Side by side if, so laid out, each window lies whole on the screen and
+  // neither over the other.
+  #placeBeside() {
+    const classes = this.#document.body.classList;
+    classes.add('help-beside');
+    const main = this.#main.getBoundingClientRect();
+    const help = this.#dialog.getBoundingClientRect();
+    const width = this.#document.documentElement.clientWidth;
+    const apart = help.left >= main.right || help.right <= main.left;
+    classes.toggle('help-beside', apart && Math.min(main.left, help.left) >= 0 &&
+                   Math.max(main.right, help.right) <= width);
   }
 }
