@@ -18,21 +18,34 @@ enum class FailureKind {
     OutOfRange, // a value too large for its precision, or too small to differ from zero
 };
 
+// Marks an English text that a window shows in the user's language: the
+// text is also the key its translations are found by, under the context
+// given. The identity here; the catalogues' tool (lupdate) reads it as it
+// reads QT_TRANSLATE_NOOP.
+constexpr std::string_view translatable(std::string_view /*context*/, std::string_view english) noexcept {
+    return english;
+}
+
+// The context the failures' messages are translated under.
+inline constexpr const char* FailureContext = "Failure";
+
 struct FailureText {
     FailureKind kind;
     std::string_view name;    // the kind's, as the web edition's module names it to the page
-    std::string_view message; // English, as the "Error" box shows it
+    std::string_view message; // English, as the "Error" box shows it in English
 };
 
 // Every message the "Error" box can show, one per kind, in the kinds' order.
 inline constexpr std::array FailureTexts{
-    FailureText{FailureKind::InvalidScaleFrom, "InvalidScaleFrom", "Invalid Scale to Convert From"},
-    FailureText{FailureKind::InvalidScaleTo, "InvalidScaleTo", "Invalid Scale to Convert To"},
-    FailureText{FailureKind::InvalidValueFrom, "InvalidValueFrom", "Invalid Value to Convert From"},
-    FailureText{FailureKind::InvalidValueTo, "InvalidValueTo", "Invalid Value to Convert To"},
-    FailureText{FailureKind::ZeroValueFrom, "ZeroValueFrom", "Zero is Invalid Value From"},
-    FailureText{FailureKind::ZeroValueTo, "ZeroValueTo", "Zero is Invalid Value To"},
-    FailureText{FailureKind::OutOfRange, "OutOfRange", "Value out of range"},
+    FailureText{FailureKind::InvalidScaleFrom, "InvalidScaleFrom",
+                translatable("Failure", "Invalid Scale to Convert From")},
+    FailureText{FailureKind::InvalidScaleTo, "InvalidScaleTo", translatable("Failure", "Invalid Scale to Convert To")},
+    FailureText{FailureKind::InvalidValueFrom, "InvalidValueFrom",
+                translatable("Failure", "Invalid Value to Convert From")},
+    FailureText{FailureKind::InvalidValueTo, "InvalidValueTo", translatable("Failure", "Invalid Value to Convert To")},
+    FailureText{FailureKind::ZeroValueFrom, "ZeroValueFrom", translatable("Failure", "Zero is Invalid Value From")},
+    FailureText{FailureKind::ZeroValueTo, "ZeroValueTo", translatable("Failure", "Zero is Invalid Value To")},
+    FailureText{FailureKind::OutOfRange, "OutOfRange", translatable("Failure", "Value out of range")},
 };
 
 inline constexpr std::size_t FailureKindCount = FailureTexts.size();

@@ -2,8 +2,10 @@
 
 #include "ui/compact_list_style.hpp"
 #include "ui/fonts.hpp"
+#include "ui/translations.hpp"
 
 #include <QGuiApplication>
+#include <QLocale>
 
 namespace tavrel::ui {
 
@@ -13,6 +15,11 @@ void setUpApplication() {
     // passes the id that the desktop entry and the metainfo carry.
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVREL_APP_ID));
     registerFonts();
+    // The language the desktop asks for (LANGUAGE, LC_ALL, LC_MESSAGES,
+    // LANG), where Tavrel speaks it; English loads nothing. Chosen once: a
+    // test that speaks another language afterwards keeps it.
+    static const QString language = speakLanguage(QLocale::system().uiLanguages());
+    Q_UNUSED(language)
     // Set before any widget exists: a style set later repolishes every one.
     CompactListStyle::useForApplication();
 }

@@ -12,6 +12,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -58,8 +59,10 @@ void showOutcome(const Outcome& outcome, QWidget* window, const std::array<QWidg
         return;
     }
     const auto& failure = std::get<Failure>(outcome);
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Error"), fromUtf8(messageOf(failure.kind)), QMessageBox::Ok,
-                    window);
+    // The engine's messages are English literals, each the key of its
+    // translation.
+    const QString message = QCoreApplication::translate(FailureContext, messageOf(failure.kind).data());
+    QMessageBox box(QMessageBox::NoIcon, Converter::tr("Error"), message, QMessageBox::Ok, window);
     box.exec();
     entries.at(indexOf(failure.focus))->setFocus(Qt::OtherFocusReason);
 }

@@ -2,12 +2,15 @@
 // scheme, a larger desktop font, and (run again under QT_SCALE_FACTOR 1.5
 // and 2) high-density screens. Captions stay legible on the photograph,
 // everything on an opaque background follows the theme, every text the
-// controls hold fits their designed boxes, and the photograph is the
-// rendering made for the screen's density.
+// controls hold fits their designed boxes, in every language Tavrel
+// speaks, and the photograph is the rendering made for the screen's
+// density.
 #include "ui/converter.hpp"
 #include "ui/help_form.hpp"
+#include "ui/translations.hpp"
 #include "window_test_support.hpp"
 
+#include <QDir>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPalette>
@@ -115,6 +118,7 @@ class DesktopLooksTest : public QObject, MainWindowFixture {
 
 private slots:
     void initTestCase() {
+        setUpApplication();
         desktopFont_ = QApplication::font();
         desktopPalette_ = QApplication::palette();
     }
@@ -219,6 +223,49 @@ private slots:
         const int needed = advance(widget, text);
         QVERIFY2(needed <= room, qPrintable(QStringLiteral("needs %1 px, has %2").arg(needed).arg(room)));
         QVERIFY(QFontMetricsF(widget->font()).height() <= widget->height() - 4);
+    }
+
+    // Every caption, button and instruction of both windows whole in its
+    // designed box, in each language Tavrel has a catalogue for.
+    void everyTranslationFitsItsBox_data() {
+        QTest::addColumn<QString>("language");
+        const QStringList catalogues = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("tavrel_*.qm")});
+        QVERIFY(!catalogues.isEmpty());
+        for (const QString& catalogue : catalogues) {
+            const QString language = catalogue.section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0);
+            QTest::newRow(qPrintable(language)) << language;
+        }
+    }
+    void everyTranslationFitsItsBox() {
+        QFETCH(QString, language);
+        QCOMPARE(speakLanguage({language}), language);
+        openWindow();
+        HelpForm help;
+        help.show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        QStringList cut;
+        for (const QWidget* window : {static_cast<QWidget*>(this->window.get()), static_cast<QWidget*>(&help)}) {
+            for (const auto* label : window->findChildren<QLabel*>()) {
+                if (label->text().isEmpty()) {
+                    continue; // the photograph
+                }
+                const QFontMetricsF metrics(label->font());
+                const bool whole = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                                     : metrics.horizontalAdvance(label->text()) <= label->width() &&
+                                                           metrics.height() <= label->height();
+                if (!whole) {
+                    cut << label->objectName() + QStringLiteral(": ") + label->text();
+                }
+            }
+            for (const auto* button : window->findChildren<QPushButton*>()) {
+                if (advance(button, button->text()) > textRoom(button)) {
+                    cut << button->objectName() + QStringLiteral(": ") + button->text();
+                }
+            }
+        }
+        speakLanguage({});
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     void showsThePhotographMadeForTheScreen() {

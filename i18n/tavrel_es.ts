@@ -1,0 +1,148 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Converter</name>
+    <message>
+        <source>Photograph of a jet aircraft on an apron</source>
+        <translation>Foto de un avión a reacción en la plataforma</translation>
+    </message>
+    <message>
+        <source>Scale to Convert From</source>
+        <translation>Escala de origen</translation>
+    </message>
+    <message>
+        <source>Scale to Convert To</source>
+        <translation>Escala de destino</translation>
+    </message>
+    <message>
+        <source>Value to Convert From : Units</source>
+        <translation>Valor de origen : Unidad</translation>
+    </message>
+    <message>
+        <source> Result    :  Units</source>
+        <translation> Resultado : Unid.</translation>
+    </message>
+    <message>
+        <source>Value to Convert From</source>
+        <translation>Valor de origen</translation>
+    </message>
+    <message>
+        <source>Units to Convert From</source>
+        <translation>Unidad de origen</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Result Units</source>
+        <translation>Unidad del resultado</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calcular</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Invalid Scale to Convert From</source>
+        <translation>Escala de origen no válida</translation>
+    </message>
+    <message>
+        <source>Invalid Scale to Convert To</source>
+        <translation>Escala de destino no válida</translation>
+    </message>
+    <message>
+        <source>Invalid Value to Convert From</source>
+        <translation>Valor de origen no válido</translation>
+    </message>
+    <message>
+        <source>Invalid Value to Convert To</source>
+        <translation>Valor de destino no válido</translation>
+    </message>
+    <message>
+        <source>Zero is Invalid Value From</source>
+        <translation>Cero no es un valor de origen válido</translation>
+    </message>
+    <message>
+        <source>Zero is Invalid Value To</source>
+        <translation>Cero no es un valor de destino válido</translation>
+    </message>
+    <message>
+        <source>Value out of range</source>
+        <translation>Valor fuera de rango</translation>
+    </message>
+</context>
+<context>
+    <name>HelpForm</name>
+    <message>
+        <source>Tavrel Help</source>
+        <translation>Ayuda de Tavrel</translation>
+    </message>
+    <message>
+        <source>Mode 1: Converting a dimension from one Scale to another</source>
+        <translation>Modo 1: Convertir una medida de una escala a otra</translation>
+    </message>
+    <message>
+        <source>1) Choose the scale of the known dimension from the drop down list. If the scale desired isn&apos;t included in the list it may be manually entered in the format &quot;n/n&quot; with &quot;n&quot; being a numeric value</source>
+        <translation>1) Elija en la lista la escala de la medida conocida. Si no está, escríbala con el formato «n/n», donde «n» es un número.</translation>
+    </message>
+    <message>
+        <source>2) Enter the value of the known dimension, if the units are going to be feet and inches the format should be &quot;feet/inches&quot;.</source>
+        <translation>2) Escriba el valor de la medida conocida, con punto decimal (2.5); en pies y pulgadas, con el formato «pies/pulgadas» (5/6).</translation>
+    </message>
+    <message>
+        <source>3) Choose the units of the known value from the drop down list.</source>
+        <translation>3) Elija en la lista la unidad del valor conocido.</translation>
+    </message>
+    <message>
+        <source>4) Choose the units and scale of the unknown dimension in the same manner and click on &quot;Calculate&quot;. The dimension converted to the desired scale and units will be displayed in the &quot;Results&quot; box.</source>
+        <translation>4) Elija igual la unidad y la escala de la medida buscada y pulse «Calcular». La medida convertida aparece en el campo «Resultado».</translation>
+    </message>
+    <message>
+        <source>NOTE: By choosing the same scale in both sides of the calculation and using different units this application may be used to convert from one unit to another.</source>
+        <translation>NOTA: con la misma escala en ambos lados y unidades distintas, Tavrel convierte de una unidad a otra.</translation>
+    </message>
+    <message>
+        <source>Mode B: Obtaining an unknown scale from two known dimensions.</source>
+        <translation>Modo B: Hallar una escala desconocida a partir de dos medidas</translation>
+    </message>
+    <message>
+        <source>1) Enter the first known scale and dimension, value and units as above.</source>
+        <translation>1) Escriba la primera escala, el valor y la unidad como arriba.</translation>
+    </message>
+    <message>
+        <source>2) Enter the second known dimension, value and units instead of just the units.</source>
+        <translation>2) Escriba la segunda medida y su unidad en «Resultado».</translation>
+    </message>
+    <message>
+        <source>3) Choose &quot;?&quot; from the scale in the dropdown list on the right side of the form. It is the last thing in the drop down list. </source>
+        <translation>3) Elija «?» en la lista de escalas de la derecha: es su último elemento.</translation>
+    </message>
+    <message>
+        <source>4) Click on &quot;Calculate&quot; and the previously unknown scale will appear in the box labeled &quot;Scale to Convert To&quot;. The format is &quot;1/n&quot; or &quot;n/1&quot;. If &quot;n&quot; is greater than 100 it will be rounded. If not, it will display with two digits to the right of the decimal point.</source>
+        <translation>4) Pulse «Calcular»: la escala buscada aparece en «Escala de destino» como «1/n» o «n/1». Si «n» es mayor que 100 se redondea; si no, se muestra con dos decimales.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>tavrel::ui::Converter</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+</TS>

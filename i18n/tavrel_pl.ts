@@ -1,0 +1,148 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>Converter</name>
+    <message>
+        <source>Photograph of a jet aircraft on an apron</source>
+        <translation>Zdjęcie odrzutowca na płycie lotniska</translation>
+    </message>
+    <message>
+        <source>Scale to Convert From</source>
+        <translation>Skala wyjściowa</translation>
+    </message>
+    <message>
+        <source>Scale to Convert To</source>
+        <translation>Skala docelowa</translation>
+    </message>
+    <message>
+        <source>Value to Convert From : Units</source>
+        <translation>Wartość wyjściowa : Jedn.</translation>
+    </message>
+    <message>
+        <source> Result    :  Units</source>
+        <translation> Wynik : Jednostka</translation>
+    </message>
+    <message>
+        <source>Value to Convert From</source>
+        <translation>Wartość wyjściowa</translation>
+    </message>
+    <message>
+        <source>Units to Convert From</source>
+        <translation>Jednostka wartości wyjściowej</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Result Units</source>
+        <translation>Jednostka wyniku</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Oblicz</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Invalid Scale to Convert From</source>
+        <translation>Nieprawidłowa skala wyjściowa</translation>
+    </message>
+    <message>
+        <source>Invalid Scale to Convert To</source>
+        <translation>Nieprawidłowa skala docelowa</translation>
+    </message>
+    <message>
+        <source>Invalid Value to Convert From</source>
+        <translation>Nieprawidłowa wartość wyjściowa</translation>
+    </message>
+    <message>
+        <source>Invalid Value to Convert To</source>
+        <translation>Nieprawidłowa wartość docelowa</translation>
+    </message>
+    <message>
+        <source>Zero is Invalid Value From</source>
+        <translation>Zero nie jest prawidłową wartością wyjściową</translation>
+    </message>
+    <message>
+        <source>Zero is Invalid Value To</source>
+        <translation>Zero nie jest prawidłową wartością docelową</translation>
+    </message>
+    <message>
+        <source>Value out of range</source>
+        <translation>Wartość poza zakresem</translation>
+    </message>
+</context>
+<context>
+    <name>HelpForm</name>
+    <message>
+        <source>Tavrel Help</source>
+        <translation>Pomoc programu Tavrel</translation>
+    </message>
+    <message>
+        <source>Mode 1: Converting a dimension from one Scale to another</source>
+        <translation>Tryb 1: Przeliczanie wymiaru na inną skalę</translation>
+    </message>
+    <message>
+        <source>1) Choose the scale of the known dimension from the drop down list. If the scale desired isn&apos;t included in the list it may be manually entered in the format &quot;n/n&quot; with &quot;n&quot; being a numeric value</source>
+        <translation>1) Wybierz z listy skalę znanego wymiaru. Jeśli jej tam nie ma, wpisz ją w formacie „n/n”, gdzie „n” jest liczbą.</translation>
+    </message>
+    <message>
+        <source>2) Enter the value of the known dimension, if the units are going to be feet and inches the format should be &quot;feet/inches&quot;.</source>
+        <translation>2) Wpisz wartość znanego wymiaru, z kropką dziesiętną (2.5); stopy i cale w formacie „stopy/cale” (5/6).</translation>
+    </message>
+    <message>
+        <source>3) Choose the units of the known value from the drop down list.</source>
+        <translation>3) Wybierz z listy jednostkę znanej wartości.</translation>
+    </message>
+    <message>
+        <source>4) Choose the units and scale of the unknown dimension in the same manner and click on &quot;Calculate&quot;. The dimension converted to the desired scale and units will be displayed in the &quot;Results&quot; box.</source>
+        <translation>4) Tak samo wybierz jednostkę i skalę szukanego wymiaru i kliknij „Oblicz”. Przeliczony wymiar pojawi się w polu „Wynik”.</translation>
+    </message>
+    <message>
+        <source>NOTE: By choosing the same scale in both sides of the calculation and using different units this application may be used to convert from one unit to another.</source>
+        <translation>UWAGA: przy tej samej skali po obu stronach i różnych jednostkach Tavrel przelicza jednostki.</translation>
+    </message>
+    <message>
+        <source>Mode B: Obtaining an unknown scale from two known dimensions.</source>
+        <translation>Tryb B: Nieznana skala z dwóch znanych wymiarów</translation>
+    </message>
+    <message>
+        <source>1) Enter the first known scale and dimension, value and units as above.</source>
+        <translation>1) Wpisz pierwszą znaną skalę, wartość i jednostkę jak wyżej.</translation>
+    </message>
+    <message>
+        <source>2) Enter the second known dimension, value and units instead of just the units.</source>
+        <translation>2) Wpisz drugi znany wymiar i jego jednostkę w polu „Wynik”.</translation>
+    </message>
+    <message>
+        <source>3) Choose &quot;?&quot; from the scale in the dropdown list on the right side of the form. It is the last thing in the drop down list. </source>
+        <translation>3) Wybierz „?” z listy skal po prawej: to ostatnia pozycja listy.</translation>
+    </message>
+    <message>
+        <source>4) Click on &quot;Calculate&quot; and the previously unknown scale will appear in the box labeled &quot;Scale to Convert To&quot;. The format is &quot;1/n&quot; or &quot;n/1&quot;. If &quot;n&quot; is greater than 100 it will be rounded. If not, it will display with two digits to the right of the decimal point.</source>
+        <translation>4) Kliknij „Oblicz”: szukana skala pojawi się w polu „Skala docelowa” jako „1/n” lub „n/1”. Powyżej 100 „n” jest zaokrąglane, poniżej ma dwa miejsca po kropce.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>tavrel::ui::Converter</name>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+</context>
+</TS>
