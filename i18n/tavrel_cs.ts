@@ -139,6 +139,33 @@
     </message>
 </context>
 <context>
+    <name>Listing</name>
+    <message>
+        <source>Scale Converter</source>
+        <translation>Převodník měřítek</translation>
+    </message>
+    <message>
+        <source>Convert a dimension from one model scale to another, or find the scale of a model</source>
+        <translation>Převod rozměru z jednoho modelářského měřítka do jiného nebo určení měřítka modelu</translation>
+    </message>
+    <message>
+        <source>scale;model;modelling;modeling;kit;drawing;plan;ratio;converter;millimetre;inch;feet;</source>
+        <translation>měřítko;model;modelářství;stavebnice;výkres;plán;poměr;převodník;milimetr;palec;stopa;</translation>
+    </message>
+    <message>
+        <source>Convert dimensions between model scales and find a model&apos;s scale</source>
+        <translation>Převod rozměrů mezi modelářskými měřítky a určení měřítka modelu</translation>
+    </message>
+    <message>
+        <source>Tavrel is for scale modellers and anyone who works from scale drawings. Take a dimension off a 1/48 kit part, a drawing or a ruler, and it tells you what that is at 1/24, in millimetres, centimetres, metres, inches, or feet and inches. Measure the same feature on a model of unknown scale, and it tells you the scale.</source>
+        <translation>Tavrel je pro modeláře a každého, kdo pracuje podle výkresů v měřítku. Odměřte rozměr z dílu stavebnice 1/48, z výkresu nebo pravítkem a Tavrel řekne, kolik to je v měřítku 1/24, v milimetrech, centimetrech, metrech, palcích nebo stopách a palcích. Změřte týž detail na modelu neznámého měřítka a Tavrel určí měřítko.</translation>
+    </message>
+    <message>
+        <source>Common scales such as 1/72, 1/48 and 1/24 are in its lists, and any other, such as 1/35, can be typed in. Feet and inches are written as plans give them, 5/6 for five feet six inches. With the same scale on both sides it is a plain unit converter.</source>
+        <translation>Běžná měřítka jako 1/72, 1/48 a 1/24 jsou v seznamech a jakékoli jiné, například 1/35, lze napsat. Stopy a palce se píší jako na plánech, 5/6 pro pět stop šest palců. Se stejným měřítkem na obou stranách je to prostý převodník jednotek.</translation>
+    </message>
+</context>
+<context>
     <name>tavrel::ui::Converter</name>
     <message>
         <source>Error</source>

@@ -139,6 +139,33 @@
     </message>
 </context>
 <context>
+    <name>Listing</name>
+    <message>
+        <source>Scale Converter</source>
+        <translation>Maßstabsrechner</translation>
+    </message>
+    <message>
+        <source>Convert a dimension from one model scale to another, or find the scale of a model</source>
+        <translation>Ein Maß von einem Modellmaßstab in einen anderen umrechnen oder den Maßstab eines Modells ermitteln</translation>
+    </message>
+    <message>
+        <source>scale;model;modelling;modeling;kit;drawing;plan;ratio;converter;millimetre;inch;feet;</source>
+        <translation>Maßstab;Modell;Modellbau;Bausatz;Zeichnung;Plan;Verhältnis;Umrechner;Millimeter;Zoll;Fuß;</translation>
+    </message>
+    <message>
+        <source>Convert dimensions between model scales and find a model&apos;s scale</source>
+        <translation>Maße zwischen Modellmaßstäben umrechnen und den Maßstab eines Modells ermitteln</translation>
+    </message>
+    <message>
+        <source>Tavrel is for scale modellers and anyone who works from scale drawings. Take a dimension off a 1/48 kit part, a drawing or a ruler, and it tells you what that is at 1/24, in millimetres, centimetres, metres, inches, or feet and inches. Measure the same feature on a model of unknown scale, and it tells you the scale.</source>
+        <translation>Tavrel ist für Modellbauer und alle, die nach maßstäblichen Zeichnungen arbeiten. Nehmen Sie ein Maß von einem Bausatzteil in 1/48, einer Zeichnung oder einem Lineal ab, und Tavrel sagt, was das in 1/24 ist, in Millimetern, Zentimetern, Metern, Zoll oder Fuß und Zoll. Messen Sie dasselbe Detail an einem Modell unbekannten Maßstabs, und Tavrel nennt den Maßstab.</translation>
+    </message>
+    <message>
+        <source>Common scales such as 1/72, 1/48 and 1/24 are in its lists, and any other, such as 1/35, can be typed in. Feet and inches are written as plans give them, 5/6 for five feet six inches. With the same scale on both sides it is a plain unit converter.</source>
+        <translation>Gängige Maßstäbe wie 1/72, 1/48 und 1/24 stehen in den Listen, jeder andere wie 1/35 lässt sich eintippen. Fuß und Zoll werden wie auf Plänen geschrieben, 5/6 für fünf Fuß sechs Zoll. Mit gleichem Maßstab auf beiden Seiten ist Tavrel ein einfacher Einheitenrechner.</translation>
+    </message>
+</context>
+<context>
     <name>tavrel::ui::Converter</name>
     <message>
         <source>Error</source>

@@ -139,6 +139,33 @@
     </message>
 </context>
 <context>
+    <name>Listing</name>
+    <message>
+        <source>Scale Converter</source>
+        <translation>Conversor de escalas</translation>
+    </message>
+    <message>
+        <source>Convert a dimension from one model scale to another, or find the scale of a model</source>
+        <translation>Convertir una medida de una escala de maqueta a otra, o hallar la escala de una maqueta</translation>
+    </message>
+    <message>
+        <source>scale;model;modelling;modeling;kit;drawing;plan;ratio;converter;millimetre;inch;feet;</source>
+        <translation>escala;maqueta;modelismo;kit;plano;dibujo;proporción;conversor;milímetro;pulgada;pie;</translation>
+    </message>
+    <message>
+        <source>Convert dimensions between model scales and find a model&apos;s scale</source>
+        <translation>Convertir medidas entre escalas de maqueta y hallar la escala de una maqueta</translation>
+    </message>
+    <message>
+        <source>Tavrel is for scale modellers and anyone who works from scale drawings. Take a dimension off a 1/48 kit part, a drawing or a ruler, and it tells you what that is at 1/24, in millimetres, centimetres, metres, inches, or feet and inches. Measure the same feature on a model of unknown scale, and it tells you the scale.</source>
+        <translation>Tavrel es para modelistas y para quien trabaje con planos a escala. Tome una medida de una pieza de kit a 1/48, de un plano o con una regla, y Tavrel le dice cuánto es a 1/24, en milímetros, centímetros, metros, pulgadas, o pies y pulgadas. Mida el mismo detalle en una maqueta de escala desconocida y le dice la escala.</translation>
+    </message>
+    <message>
+        <source>Common scales such as 1/72, 1/48 and 1/24 are in its lists, and any other, such as 1/35, can be typed in. Feet and inches are written as plans give them, 5/6 for five feet six inches. With the same scale on both sides it is a plain unit converter.</source>
+        <translation>Las escalas habituales como 1/72, 1/48 y 1/24 están en sus listas, y cualquier otra, como 1/35, se puede escribir. Los pies y pulgadas se escriben como en los planos, 5/6 para cinco pies y seis pulgadas. Con la misma escala en ambos lados es un simple conversor de unidades.</translation>
+    </message>
+</context>
+<context>
     <name>tavrel::ui::Converter</name>
     <message>
         <source>Error</source>

@@ -139,6 +139,33 @@
     </message>
 </context>
 <context>
+    <name>Listing</name>
+    <message>
+        <source>Scale Converter</source>
+        <translation>Convertisseur d&apos;échelles</translation>
+    </message>
+    <message>
+        <source>Convert a dimension from one model scale to another, or find the scale of a model</source>
+        <translation>Convertir une cote d&apos;une échelle de maquette à une autre, ou trouver l&apos;échelle d&apos;une maquette</translation>
+    </message>
+    <message>
+        <source>scale;model;modelling;modeling;kit;drawing;plan;ratio;converter;millimetre;inch;feet;</source>
+        <translation>échelle;maquette;modélisme;kit;plan;dessin;rapport;convertisseur;millimètre;pouce;pied;</translation>
+    </message>
+    <message>
+        <source>Convert dimensions between model scales and find a model&apos;s scale</source>
+        <translation>Convertir des cotes entre échelles de maquette et trouver l&apos;échelle d&apos;une maquette</translation>
+    </message>
+    <message>
+        <source>Tavrel is for scale modellers and anyone who works from scale drawings. Take a dimension off a 1/48 kit part, a drawing or a ruler, and it tells you what that is at 1/24, in millimetres, centimetres, metres, inches, or feet and inches. Measure the same feature on a model of unknown scale, and it tells you the scale.</source>
+        <translation>Tavrel s&apos;adresse aux maquettistes et à tous ceux qui travaillent d&apos;après des plans à l&apos;échelle. Relevez une cote sur une pièce de kit au 1/48, un plan ou une règle, et Tavrel vous dit ce qu&apos;elle vaut au 1/24, en millimètres, centimètres, mètres, pouces, ou pieds et pouces. Mesurez le même détail sur une maquette d&apos;échelle inconnue, et il vous donne l&apos;échelle.</translation>
+    </message>
+    <message>
+        <source>Common scales such as 1/72, 1/48 and 1/24 are in its lists, and any other, such as 1/35, can be typed in. Feet and inches are written as plans give them, 5/6 for five feet six inches. With the same scale on both sides it is a plain unit converter.</source>
+        <translation>Les échelles courantes comme 1/72, 1/48 et 1/24 figurent dans ses listes, et toute autre, comme 1/35, peut être tapée. Les pieds et pouces s&apos;écrivent comme sur les plans, 5/6 pour cinq pieds six pouces. Avec la même échelle des deux côtés, c&apos;est un simple convertisseur d&apos;unités.</translation>
+    </message>
+</context>
+<context>
     <name>tavrel::ui::Converter</name>
     <message>
         <source>Error</source>

@@ -139,6 +139,33 @@
     </message>
 </context>
 <context>
+    <name>Listing</name>
+    <message>
+        <source>Scale Converter</source>
+        <translation>Convertitore di scale</translation>
+    </message>
+    <message>
+        <source>Convert a dimension from one model scale to another, or find the scale of a model</source>
+        <translation>Convertire una misura da una scala di modellismo a un&apos;altra, o trovare la scala di un modello</translation>
+    </message>
+    <message>
+        <source>scale;model;modelling;modeling;kit;drawing;plan;ratio;converter;millimetre;inch;feet;</source>
+        <translation>scala;modello;modellismo;kit;disegno;progetto;rapporto;convertitore;millimetro;pollice;piede;</translation>
+    </message>
+    <message>
+        <source>Convert dimensions between model scales and find a model&apos;s scale</source>
+        <translation>Convertire misure tra scale di modellismo e trovare la scala di un modello</translation>
+    </message>
+    <message>
+        <source>Tavrel is for scale modellers and anyone who works from scale drawings. Take a dimension off a 1/48 kit part, a drawing or a ruler, and it tells you what that is at 1/24, in millimetres, centimetres, metres, inches, or feet and inches. Measure the same feature on a model of unknown scale, and it tells you the scale.</source>
+        <translation>Tavrel è per i modellisti e per chiunque lavori su disegni in scala. Prendete una misura da un pezzo di kit in 1/48, da un disegno o con un righello, e Tavrel vi dice quanto vale in 1/24, in millimetri, centimetri, metri, pollici, o piedi e pollici. Misurate lo stesso particolare su un modello di scala ignota, e vi dice la scala.</translation>
+    </message>
+    <message>
+        <source>Common scales such as 1/72, 1/48 and 1/24 are in its lists, and any other, such as 1/35, can be typed in. Feet and inches are written as plans give them, 5/6 for five feet six inches. With the same scale on both sides it is a plain unit converter.</source>
+        <translation>Le scale più comuni come 1/72, 1/48 e 1/24 sono negli elenchi, e qualsiasi altra, come 1/35, si può digitare. Piedi e pollici si scrivono come nei disegni, 5/6 per cinque piedi e sei pollici. Con la stessa scala da entrambi i lati è un semplice convertitore di unità.</translation>
+    </message>
+</context>
+<context>
     <name>tavrel::ui::Converter</name>
     <message>
         <source>Error</source>

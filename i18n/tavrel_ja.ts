@@ -139,6 +139,33 @@
     </message>
 </context>
 <context>
+    <name>Listing</name>
+    <message>
+        <source>Scale Converter</source>
+        <translation>縮尺換算ツール</translation>
+    </message>
+    <message>
+        <source>Convert a dimension from one model scale to another, or find the scale of a model</source>
+        <translation>模型の寸法を別の縮尺に換算し、模型の縮尺を求めます</translation>
+    </message>
+    <message>
+        <source>scale;model;modelling;modeling;kit;drawing;plan;ratio;converter;millimetre;inch;feet;</source>
+        <translation>縮尺;模型;スケールモデル;プラモデル;図面;比率;換算;ミリ;インチ;フィート;</translation>
+    </message>
+    <message>
+        <source>Convert dimensions between model scales and find a model&apos;s scale</source>
+        <translation>模型の縮尺間で寸法を換算し、模型の縮尺を求める</translation>
+    </message>
+    <message>
+        <source>Tavrel is for scale modellers and anyone who works from scale drawings. Take a dimension off a 1/48 kit part, a drawing or a ruler, and it tells you what that is at 1/24, in millimetres, centimetres, metres, inches, or feet and inches. Measure the same feature on a model of unknown scale, and it tells you the scale.</source>
+        <translation>Tavrel はスケールモデラーと、縮尺図面を扱うすべての人のためのツールです。1/48 のキットの部品や図面、定規で測った寸法が 1/24 ではいくつになるかを、ミリ、センチ、メートル、インチ、フィートとインチで示します。縮尺の分からない模型で同じ箇所を測れば、その縮尺を求めます。</translation>
+    </message>
+    <message>
+        <source>Common scales such as 1/72, 1/48 and 1/24 are in its lists, and any other, such as 1/35, can be typed in. Feet and inches are written as plans give them, 5/6 for five feet six inches. With the same scale on both sides it is a plain unit converter.</source>
+        <translation>1/72、1/48、1/24 などのよく使う縮尺はリストにあり、1/35 のようなそのほかの縮尺も入力できます。フィートとインチは図面と同じく 5/6（5 フィート 6 インチ）と書きます。両側を同じ縮尺にすれば、単位の換算に使えます。</translation>
+    </message>
+</context>
+<context>
     <name>tavrel::ui::Converter</name>
     <message>
         <source>Error</source>

@@ -139,6 +139,33 @@
     </message>
 </context>
 <context>
+    <name>Listing</name>
+    <message>
+        <source>Scale Converter</source>
+        <translation>Schaalomrekenaar</translation>
+    </message>
+    <message>
+        <source>Convert a dimension from one model scale to another, or find the scale of a model</source>
+        <translation>Een maat van de ene modelschaal naar de andere omrekenen, of de schaal van een model bepalen</translation>
+    </message>
+    <message>
+        <source>scale;model;modelling;modeling;kit;drawing;plan;ratio;converter;millimetre;inch;feet;</source>
+        <translation>schaal;model;modelbouw;bouwdoos;tekening;bouwtekening;verhouding;omrekenaar;millimeter;duim;voet;</translation>
+    </message>
+    <message>
+        <source>Convert dimensions between model scales and find a model&apos;s scale</source>
+        <translation>Maten tussen modelschalen omrekenen en de schaal van een model bepalen</translation>
+    </message>
+    <message>
+        <source>Tavrel is for scale modellers and anyone who works from scale drawings. Take a dimension off a 1/48 kit part, a drawing or a ruler, and it tells you what that is at 1/24, in millimetres, centimetres, metres, inches, or feet and inches. Measure the same feature on a model of unknown scale, and it tells you the scale.</source>
+        <translation>Tavrel is voor modelbouwers en iedereen die met schaaltekeningen werkt. Neem een maat van een bouwdoosdeel in 1/48, een tekening of een liniaal, en Tavrel zegt wat dat is in 1/24, in millimeters, centimeters, meters, duimen, of voet en duim. Meet hetzelfde detail op een model van onbekende schaal, en Tavrel geeft de schaal.</translation>
+    </message>
+    <message>
+        <source>Common scales such as 1/72, 1/48 and 1/24 are in its lists, and any other, such as 1/35, can be typed in. Feet and inches are written as plans give them, 5/6 for five feet six inches. With the same scale on both sides it is a plain unit converter.</source>
+        <translation>Gangbare schalen zoals 1/72, 1/48 en 1/24 staan in de lijsten, en elke andere, zoals 1/35, kan worden ingetypt. Voet en duim worden geschreven zoals op tekeningen, 5/6 voor vijf voet zes duim. Met dezelfde schaal aan beide kanten is het een gewone eenhedenomrekenaar.</translation>
+    </message>
+</context>
+<context>
     <name>tavrel::ui::Converter</name>
     <message>
         <source>Error</source>

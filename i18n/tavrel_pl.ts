@@ -139,6 +139,33 @@
     </message>
 </context>
 <context>
+    <name>Listing</name>
+    <message>
+        <source>Scale Converter</source>
+        <translation>Przelicznik skal</translation>
+    </message>
+    <message>
+        <source>Convert a dimension from one model scale to another, or find the scale of a model</source>
+        <translation>Przeliczanie wymiaru z jednej skali modelarskiej na inną lub wyznaczanie skali modelu</translation>
+    </message>
+    <message>
+        <source>scale;model;modelling;modeling;kit;drawing;plan;ratio;converter;millimetre;inch;feet;</source>
+        <translation>skala;model;modelarstwo;zestaw;rysunek;plan;proporcja;przelicznik;milimetr;cal;stopa;</translation>
+    </message>
+    <message>
+        <source>Convert dimensions between model scales and find a model&apos;s scale</source>
+        <translation>Przeliczanie wymiarów między skalami modelarskimi i wyznaczanie skali modelu</translation>
+    </message>
+    <message>
+        <source>Tavrel is for scale modellers and anyone who works from scale drawings. Take a dimension off a 1/48 kit part, a drawing or a ruler, and it tells you what that is at 1/24, in millimetres, centimetres, metres, inches, or feet and inches. Measure the same feature on a model of unknown scale, and it tells you the scale.</source>
+        <translation>Tavrel jest dla modelarzy i wszystkich, którzy pracują z rysunkami w skali. Zmierz wymiar części zestawu w skali 1/48, rysunku lub linijką, a Tavrel powie, ile to jest w skali 1/24, w milimetrach, centymetrach, metrach, calach albo stopach i calach. Zmierz ten sam szczegół na modelu o nieznanej skali, a Tavrel poda skalę.</translation>
+    </message>
+    <message>
+        <source>Common scales such as 1/72, 1/48 and 1/24 are in its lists, and any other, such as 1/35, can be typed in. Feet and inches are written as plans give them, 5/6 for five feet six inches. With the same scale on both sides it is a plain unit converter.</source>
+        <translation>Popularne skale, takie jak 1/72, 1/48 i 1/24, są na listach, a każdą inną, np. 1/35, można wpisać. Stopy i cale zapisuje się jak na planach, 5/6 to pięć stóp i sześć cali. Przy tej samej skali po obu stronach jest to zwykły przelicznik jednostek.</translation>
+    </message>
+</context>
+<context>
     <name>tavrel::ui::Converter</name>
     <message>
         <source>Error</source>
