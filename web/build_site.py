@@ -26,6 +26,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import xml.etree.ElementTree as ET
 
 import design_css
 import page_template
@@ -178,8 +179,13 @@ def render_photographs(page, out):
                 raise ui_design.DesignError(f'index.html: photo/{name}-{width}.{kind} is said to be {descriptor}w')
             drawn = pathlib.Path(folder) / f'{name}-{width}.png'
             if not drawn.exists():
-                subprocess.run(['rsvg-convert', '--width', width, '--format', 'png', '--output', str(drawn),
-                                str(Resources / 'photo' / f'{name}.svg')], check=True)
+                # At the drawing's own proportions, to the nearest pixel,
+                # and opaque to the edges.
+                source = Resources / 'photo' / f'{name}.svg'
+                drawing = ET.parse(source).getroot()
+                height = round(int(width) * float(drawing.get('height')) / float(drawing.get('width')))
+                subprocess.run(['rsvg-convert', '--width', width, '--height', str(height), '--background-color=white',
+                                '--format', 'png', '--output', str(drawn), str(source)], check=True)
             target = out / 'photo' / f'{name}-{width}.{kind}'
             if kind == 'avif':
                 subprocess.run(['avifenc', '--min', '18', '--max', '28', '--speed', '4', '--yuv', '420',

@@ -49,6 +49,8 @@ Types = {
     '.svg': 'image/svg+xml',
     '.png': 'image/png',
     '.jpg': 'image/jpeg',
+    '.avif': 'image/avif',
+    '.webp': 'image/webp',
     '.txt': 'text/plain; charset=utf-8',
 }
 
