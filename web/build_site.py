@@ -28,6 +28,7 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
+import catalogues
 import design_css
 import page_template
 import site_policy
@@ -154,7 +155,7 @@ def style(source, designs, manifest):
 
 def page(template, designs, manifest, modules):
     return page_template.build(template, [design for design, _ in designs], manifest,
-                               site_policy.MetaPolicy, looked_up_ids(modules))
+                               site_policy.MetaPolicy, looked_up_ids(modules), catalogues.languages())
 
 
 def merge_modules(out):
@@ -248,6 +249,8 @@ def build(wasm, out):
     subset(Resources / 'fonts' / 'LiberationSans-Regular.ttf', RegularText, fonts / 'tavrel-sans-regular.woff2')
     subset(Resources / 'fonts' / 'LiberationSans-Bold.ttf', ''.join(sorted(bold.text - set('\t\n\r\f'))),
            fonts / 'tavrel-sans-bold.woff2')
+    catalogues.build(out, subset, [(Resources / 'fonts' / 'LiberationSans-Regular.ttf', 400, RegularText),
+                                   (Resources / 'fonts' / 'LiberationSans-Bold.ttf', 700, bold.text)])
     worker_list(out)
     compress(out)
 

@@ -62,6 +62,9 @@ class _Filler:
         window = self.by_id(self.root, design.window.name, design)
         title = _one(_with_class(window, 'title-bar'), f'title bars in {design.window.name}')
         title.text = design.title
+        # The catalogues' context for the window's texts, as lupdate names
+        # it: the design's class, which is its window's name.
+        window.set('data-context', design.window.name)
         client = _one([child for child in window if 'client' in _classes(child)],
                       f'client areas in {design.window.name}')
         # A window's texts are headed one level below its title.
@@ -183,11 +186,15 @@ def _meta(head, attribute, value):
                 f'<meta {attribute}="{value}">')
 
 
-def build(template, designs, manifest, policy, needed_ids):
+def build(template, designs, manifest, policy, needed_ids, languages=()):
     """The page: template filled from designs (the first the main
-    window's), the manifest's description and theme colour, and the
-    policy. Fails unless it holds every id in needed_ids."""
+    window's), the manifest's description and theme colour, the policy,
+    and the codes of the languages it has besides English. Fails unless it
+    holds every id in needed_ids."""
     root = ET.fromstring(template)
+    # Read at start, so that the page knows without a request whether it
+    # has the browser's language.
+    root.set('data-languages', ' '.join(languages))
     head = root.find('head')
     if head is None:
         raise DesignError('index.html: no <head>')

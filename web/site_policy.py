@@ -43,6 +43,7 @@ Types = {
     '.html': 'text/html; charset=utf-8',
     '.css': 'text/css; charset=utf-8',
     '.js': 'text/javascript; charset=utf-8',
+    '.json': 'application/json',
     '.wasm': 'application/wasm',
     '.webmanifest': 'application/manifest+json',
     '.woff2': 'font/woff2',

@@ -15,7 +15,9 @@ export class Converter {
   #errorBox;
   #helpWindow = null;
 
-  constructor(document, engine) {
+  // translation: the page's language other than English, if it has one
+  // (translation.js), which the failures' messages are shown in.
+  constructor(document, engine, translation = null) {
     this.#document = document;
     this.#engine = engine;
     // The six entry controls by the engine's own names for them.
@@ -27,7 +29,7 @@ export class Converter {
       ScaleIn: new ScaleList(this.#controls.ScaleIn),
       ScaleOut: new ScaleList(this.#controls.ScaleOut),
     };
-    this.#errorBox = new ErrorBox(document);
+    this.#errorBox = new ErrorBox(document, translation);
     document.getElementById('Run').addEventListener('click', () => this.runClick());
     document.getElementById('Clear').addEventListener('click', () => this.clearClick());
     document.getElementById('Help').addEventListener('click', () => this.helpClick());

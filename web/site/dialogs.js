@@ -3,13 +3,16 @@
 
 // The message box: the page takes no input until OK (or Esc) closes it;
 // then the focus goes to the control at fault, once the box is gone, so
-// that it lands in the window.
+// that it lands in the window. The engine gives its message in English;
+// the box shows it in the page's language.
 export class ErrorBox {
   #dialog;
   #message;
+  #translation;
   #atFault = null;
 
-  constructor(document) {
+  constructor(document, translation = null) {
+    this.#translation = translation;
     this.#dialog = document.getElementById('ErrorDialog');
     this.#message = document.getElementById('ErrorMessage');
     document.getElementById('ErrorOK').addEventListener('click', () => this.#dismiss());
@@ -23,7 +26,7 @@ export class ErrorBox {
   }
 
   show(message, control) {
-    this.#message.textContent = message;
+    this.#message.textContent = this.#translation?.text('Failure', message) ?? message;
     this.#atFault = control;
     this.#dialog.showModal();
   }

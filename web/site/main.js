@@ -6,13 +6,23 @@
 // module starts compiling first thing, while the page is laid out.
 
 import { compileEngine, startEngine } from './engine.js';
+import { pageLanguage } from './languages.js';
 
 const compiling = compileEngine(new URL('tavrel.wasm', import.meta.url));
+// Another language than English comes with its module and catalogue,
+// fetched beside the engine; English asks for neither. The URL keeps
+// esbuild from merging the module into this one. Without them, English.
+const language = pageLanguage(document.documentElement, navigator.languages);
+const translating = language && import(new URL('translation.js', import.meta.url).href)
+  .then(({ loadTranslation }) => loadTranslation(language))
+  .catch((error) => console.error(error));
 const { Converter } = await import('./converter.js');
 if (document.readyState === 'loading') {
   await new Promise((parsed) => document.addEventListener('DOMContentLoaded', parsed, { once: true }));
 }
-new Converter(document, await startEngine(await compiling)).formLoad();
+const translation = translating && await translating;
+translation?.apply(document);
+new Converter(document, await startEngine(await compiling), translation).formLoad();
 performance.mark('tavrel-ready');
 
 // Once the page is up, the service worker keeps the site for the next

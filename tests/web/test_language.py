@@ -1,0 +1,219 @@
+"""The page in the browser's language, from the desktop program's
+catalogues (i18n/tavrel_<code>.ts): German and Japanese browsers get every
+text of the windows' designs, the "Error" box and the failures' messages
+in their language, also from the service worker's cache, and axe finds
+nothing wrong; every catalogue's texts lie whole in their boxes on a
+desktop screen and a phone; a browser that asks for English first gets
+the page as it is and asks for no catalogue.
+
+Headless Chromium takes navigator.languages from the intl.accept_languages
+preference (or --accept-lang), not from --lang."""
+
+import pathlib
+import shutil
+import tempfile
+import unittest
+import xml.etree.ElementTree as ET
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.keys import Keys
+
+import browser
+import page
+import site_server
+import test_accessibility
+import test_offline
+
+Catalogues = site_server.Root / 'i18n'
+
+# The browser's language list, and the catalogue it should get.
+Translated = {'de': 'de-DE,de,en-US,en', 'ja': 'ja'}
+# A German in the list, after English: English wins.
+EnglishFirst = 'en-US,en,de'
+
+# Pinned, besides what the catalogues say: the catalogue really is used.
+Pinned = {'de': ('ScaleInLabel', 'Ausgangsmaßstab'), 'ja': ('Run', '計算')}
+
+Sizes = test_accessibility.Sizes
+
+# Every element of the windows, with its context, its own text (leaf
+# elements only) and accessible names, in document order: of the page as
+# it is, and of the page as the server sent it (English). Lists' items and
+# fields' values are data, and left out.
+_Texts = """
+const done = arguments[arguments.length - 1];
+const data = 'input, select, option, ul, li';
+const texts = (doc) => [...doc.querySelectorAll('[data-context]')].flatMap((part) =>
+  [part, ...part.querySelectorAll('*')].filter((e) => !e.parentElement.closest(data)).map((e) => ({
+    context: part.dataset.context,
+    text: e.childElementCount === 0 && !e.matches(data) ? e.textContent : null,
+    label: e.getAttribute('aria-label'), alt: e.getAttribute('alt') })));
+fetch('./').then((response) => response.text()).then((html) => done({
+  shown: texts(document), sent: texts(new DOMParser().parseFromString(html, 'text/html')),
+  lang: document.documentElement.lang,
+  requested: performance.getEntriesByType('resource').map((entry) => new URL(entry.name).pathname) }));
+"""
+
+# Every text of the windows that is rendered and does not fit its box.
+_Cut = """
+return [...document.querySelectorAll('[data-context] *')]
+  .filter((e) => e.getClientRects().length > 0 && getComputedStyle(e).display !== 'inline' && e.childElementCount === 0 &&
+                 e.textContent.trim() && (e.scrollWidth > e.clientWidth || e.scrollHeight > e.clientHeight + 1))
+  .map((e) => `${e.id || e.tagName}: "${e.textContent}" ${e.scrollWidth}x${e.scrollHeight} in ${e.clientWidth}x${e.clientHeight}`);
+"""
+
+
+def catalogue(code):
+    """English -> finished translation, by context, read from the .ts."""
+    texts = {}
+    for context in ET.parse(Catalogues / f'tavrel_{code}.ts').getroot().iter('context'):
+        for message in context.iter('message'):
+            translation = message.find('translation')
+            if translation.get('type') is None and translation.text:
+                texts.setdefault(context.findtext('name'), {})[message.findtext('source')] = translation.text
+    return texts
+
+
+def chromium(languages):
+    """A browser of its own, asking for languages; quit by the caller."""
+    profile = tempfile.mkdtemp(prefix='tavrel-chromium-')
+    options = webdriver.ChromeOptions()
+    options.binary_location = '/usr/bin/chromium'
+    for flag in browser.Flags + [f'--user-data-dir={profile}']:
+        options.add_argument(flag)
+    options.add_experimental_option('prefs', {'intl.accept_languages': languages})
+    driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+    driver.set_script_timeout(30)
+
+    def quit():
+        driver.quit()
+        shutil.rmtree(profile, ignore_errors=True)
+    return driver, quit
+
+
+class TranslatedPageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.pages = {}
+        cls.catalogues = {}
+        for code, languages in Translated.items():
+            driver, quit = chromium(languages)
+            cls.addClassCleanup(quit)
+            cls.pages[code] = page.Page(site_server.shared().url, driver)
+            cls.catalogues[code] = catalogue(code)
+
+    def open(self, code):
+        shown = self.pages[code]
+        shown.driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+        shown.open()
+        return shown
+
+    def test_every_text_of_the_designs_in_the_language(self):
+        for code in self.pages:
+            with self.subTest(code):
+                shown = self.open(code)
+                texts = self.catalogues[code]
+                found = shown.driver.execute_async_script(_Texts)
+                self.assertEqual(found['lang'], code)
+                self.assertTrue({'/translation.js', f'/i18n/{code}.json'} <= set(found['requested']), found['requested'])
+                self.assertEqual(len(found['shown']), len(found['sent']))
+                wrong = []
+                translated = set()
+                for now, sent in zip(found['shown'], found['sent']):
+                    for kind in ('text', 'label', 'alt'):
+                        if sent[kind] is not None:
+                            expected = texts.get(sent['context'], {}).get(sent[kind], sent[kind])
+                            translated.add(now[kind])
+                            if now[kind] != expected:
+                                wrong.append(f'{sent[kind]!r} ({sent["context"]}): {now[kind]!r}, not {expected!r}')
+                self.assertEqual(wrong, [])
+                # Every text of the windows' catalogues is on the page: none
+                # is missed for a difference of blanks or quotes.
+                for context in ('Converter', 'HelpForm', 'tavrel::ui::Converter'):
+                    self.assertEqual(set(texts[context].values()) - translated, set(), context)
+                id, text = Pinned[code]
+                self.assertEqual(shown.element(id).text, text)
+
+    def test_a_failure_in_the_language_then_the_focus_at_fault(self):
+        for code in self.pages:
+            with self.subTest(code):
+                shown = self.open(code)
+                texts = self.catalogues[code]
+                shown.type_into('ValueIn', 'abc')
+                shown.keys(Keys.ENTER)
+                state = shown.state()
+                self.assertTrue(state['error'])
+                self.assertEqual(state['message'], texts['Failure']['Invalid Value to Convert From'])
+                self.assertEqual(shown.element('ErrorTitle').text, texts['tavrel::ui::Converter']['Error'])
+                self.assertEqual(state['focus'], 'ErrorOK')
+                shown.keys(Keys.ENTER)
+                state = shown.state()
+                self.assertEqual((state['error'], state['focus']), (False, 'ValueIn'))
+
+    def test_axe_finds_nothing_with_help_open(self):
+        axe = test_accessibility.Axe.read_text(encoding='utf-8')
+        for code in self.pages:
+            with self.subTest(code):
+                shown = self.pages[code]
+                for size, metrics in Sizes.items():
+                    with self.subTest(size):
+                        shown.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', metrics)
+                        shown.open()
+                        shown.click('Help')
+                        shown.driver.execute_script(axe)
+                        found = shown.driver.execute_async_script(test_accessibility._Run)
+                        self.assertNotIn('error', found)
+                        if found['violations']:
+                            self.fail('axe found:\n' + test_accessibility.report(found['violations']))
+
+    def test_reload_offline_still_translated(self):
+        driver = self.pages['de'].driver
+        driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+        # A server of its own, stopped below, as in test_offline.
+        server = site_server.SiteServer()
+        self.addCleanup(server.stop)
+        shown = page.Page(server.url, driver)
+        shown.open()
+        self.assertTrue(driver.execute_async_script(test_offline._Controlled))
+        server.stop()
+        driver.refresh()
+        shown.wait_ready()
+        self.assertEqual(driver.execute_script('return document.documentElement.lang'), 'de')
+        self.assertEqual(shown.element('Run').text, self.catalogues['de']['Converter']['Calculate'])
+        shown.click('Help')
+        self.assertEqual(shown.element('Close').text, self.catalogues['de']['HelpForm']['Close'])
+
+
+class OtherLanguagesTest(unittest.TestCase):
+    def test_every_catalogue_whole_in_its_boxes_with_help_open(self):
+        # One browser, its language list set for each catalogue in turn.
+        driver, quit = chromium(EnglishFirst)
+        self.addCleanup(quit)
+        shown = page.Page(site_server.shared().url, driver)
+        agent = driver.execute_script('return navigator.userAgent')
+        for path in sorted(Catalogues.glob('tavrel_*.ts')):
+            code = path.stem.removeprefix('tavrel_')
+            driver.execute_cdp_cmd('Emulation.setUserAgentOverride', {'userAgent': agent, 'acceptLanguage': code})
+            for size, metrics in Sizes.items():
+                with self.subTest(f'{code}, {size}'):
+                    driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', metrics)
+                    shown.open()
+                    self.assertEqual(driver.execute_script('return document.documentElement.lang'), code)
+                    self.assertEqual(driver.execute_script(_Cut), [])
+                    shown.click('Help')
+                    self.assertEqual(driver.execute_script(_Cut), [])
+
+    def test_english_first_asks_for_no_catalogue(self):
+        driver, quit = chromium(EnglishFirst)
+        self.addCleanup(quit)
+        shown = page.Page(site_server.shared().url, driver)
+        shown.open()
+        found = driver.execute_async_script(_Texts)
+        self.assertEqual(found['lang'], 'en')
+        self.assertEqual(found['shown'], found['sent'])
+        self.assertEqual([url for url in found['requested'] if 'i18n/' in url or 'translation' in url], [])
+
+
+if __name__ == '__main__':
+    unittest.main()

@@ -1,0 +1,82 @@
+"""The page's languages, from the desktop program's catalogues
+(i18n/tavrel_<code>.ts): for each, i18n/<code>.json in the site, which the
+page fetches only when the browser asks for that language first.
+
+A catalogue holds, by context, each English text the page shows and its
+finished translation: the windows' texts ("Converter", "HelpForm"), the
+message box's title and the failures' messages. Its "faces" name the
+characters of its texts that the page's subset faces lack (accented Latin
+letters, and letters no English bold text has) and the face that draws
+them: fonts/tavrel-sans-<weight>-translated.woff2, one per weight, subset
+from the same Liberation Sans to every catalogue's characters. English
+visitors never load them; the system's fonts draw what Liberation Sans has
+not (Japanese).
+"""
+
+import json
+import pathlib
+import xml.etree.ElementTree as ET
+
+from fontTools.ttLib import TTFont
+
+Root = pathlib.Path(__file__).resolve().parent.parent
+Catalogues = Root / 'i18n'
+
+# The contexts whose texts the page shows; "Listing" is the desktop
+# entry's.
+PageContexts = ('Converter', 'HelpForm', 'Failure', 'tavrel::ui::Converter')
+
+
+def languages():
+    """The codes of the languages the site has besides English, as a
+    browser names them ("pt-BR" for tavrel_pt_BR.ts)."""
+    return [path.stem.removeprefix('tavrel_').replace('_', '-')
+            for path in sorted(Catalogues.glob('tavrel_*.ts'))]
+
+
+def texts(code):
+    """English -> finished translation, by context, of the page's contexts."""
+    root = ET.parse(Catalogues / f'tavrel_{code.replace("-", "_")}.ts').getroot()
+    catalogue = {}
+    for context in root.iter('context'):
+        name = context.findtext('name')
+        if name not in PageContexts:
+            continue
+        for message in context.iter('message'):
+            translation = message.find('translation')
+            # A translation with a type (unfinished, vanished, obsolete) is
+            # not one to show.
+            if translation is not None and translation.get('type') is None and translation.text:
+                catalogue.setdefault(name, {})[message.findtext('source')] = translation.text
+    return catalogue
+
+
+def _unicode_range(characters):
+    return ','.join(f'U+{ord(character):X}' for character in sorted(characters))
+
+
+def build(out, subset, faces):
+    """Writes out/i18n/<code>.json for every language, and the faces that
+    draw its characters beyond the page's: faces is [(font, weight, the
+    characters its page subset holds)]; subset(font, text, output) makes
+    one."""
+    catalogues = {code: texts(code) for code in languages()}
+    characters = {code: {character for context in catalogue.values() for text in context.values()
+                         for character in text}
+                  for code, catalogue in catalogues.items()}
+    extra = {}  # weight -> (file, {code: characters the face adds for it})
+    for font, weight, held in faces:
+        drawn = set(map(chr, TTFont(font).getBestCmap()))
+        needed = {code: (wanted & drawn) - set(held) for code, wanted in characters.items()}
+        everything = set().union(*needed.values())
+        if everything:
+            file = f'fonts/tavrel-sans-{weight}-translated.woff2'
+            subset(font, ''.join(sorted(everything)), out / file)
+            extra[weight] = (file, needed)
+    (out / 'i18n').mkdir()
+    for code, catalogue in catalogues.items():
+        page_faces = [{'src': file, 'weight': str(weight), 'unicodeRange': _unicode_range(needed[code])}
+                      for weight, (file, needed) in extra.items() if needed[code]]
+        (out / 'i18n' / f'{code}.json').write_text(
+            json.dumps({'texts': catalogue, 'faces': page_faces}, ensure_ascii=False, separators=(',', ':')),
+            encoding='utf-8')
