@@ -216,7 +216,8 @@ def worker_list(out):
     for file in files:
         digest.update(file.encode())
         digest.update((out / ('index.html' if file == './' else file)).read_bytes())
-    site = {'cache': 'tavrel-' + digest.hexdigest()[:16], 'files': files}
+    files, languages = catalogues.worker_files(out, files)
+    site = {'cache': 'tavrel-' + digest.hexdigest()[:16], 'files': files, 'languages': languages}
     (out / WorkerList).write_text(f'// The site\'s files and their cache, written by web/build_site.py.\n'
                                   f'const Site = {json.dumps(site)};\n', encoding='utf-8')
 

@@ -26,6 +26,9 @@ Catalogues = Root / 'i18n'
 # entry's.
 PageContexts = ('Converter', 'HelpForm', 'Failure', 'tavrel::ui::Converter')
 
+# The page's module that applies a catalogue (web/site/).
+Module = 'translation.js'
+
 
 def languages():
     """The codes of the languages the site has besides English, as a
@@ -49,6 +52,21 @@ def texts(code):
             if translation is not None and translation.get('type') is None and translation.text:
                 catalogue.setdefault(name, {})[message.findtext('source')] = translation.text
     return catalogue
+
+
+def worker_files(out, files):
+    """files, as the service worker keeps them: those every visit keeps,
+    and by language those that only a visit in it needs (translation.js,
+    its catalogue and the faces that catalogue names), which an English
+    visit's cache, read whole on every return, is better without."""
+    by_language = {}
+    for file in files:
+        if file.startswith('i18n/') and file.endswith('.json'):
+            catalogue = json.loads((out / file).read_text(encoding='utf-8'))
+            by_language[file.removeprefix('i18n/').removesuffix('.json')] = (
+                [Module, file] + [face['src'] for face in catalogue['faces']])
+    some = set().union(*by_language.values())
+    return [file for file in files if file not in some], by_language
 
 
 def _unicode_range(characters):

@@ -55,6 +55,14 @@ fetch('./').then((response) => response.text()).then((html) => done({
   requested: performance.getEntriesByType('resource').map((entry) => new URL(entry.name).pathname) }));
 """
 
+# The paths the service worker keeps.
+_Kept = """
+const done = arguments[arguments.length - 1];
+caches.keys()
+  .then((names) => Promise.all(names.map((name) => caches.open(name).then((cache) => cache.keys()))))
+  .then((kept) => done(kept.flat().map((request) => new URL(request.url).pathname)));
+"""
+
 # Every text of the windows that is rendered and does not fit its box.
 _Cut = """
 return [...document.querySelectorAll('[data-context] *')]
@@ -176,6 +184,7 @@ class TranslatedPageTest(unittest.TestCase):
         shown = page.Page(server.url, driver)
         shown.open()
         self.assertTrue(driver.execute_async_script(test_offline._Controlled))
+        self.assertTrue({'/translation.js', '/i18n/de.json'} <= set(driver.execute_async_script(_Kept)))
         server.stop()
         driver.refresh()
         shown.wait_ready()
@@ -204,7 +213,7 @@ class OtherLanguagesTest(unittest.TestCase):
                     shown.click('Help')
                     self.assertEqual(driver.execute_script(_Cut), [])
 
-    def test_english_first_asks_for_no_catalogue(self):
+    def test_english_first_asks_for_no_catalogue_nor_keeps_one(self):
         driver, quit = chromium(EnglishFirst)
         self.addCleanup(quit)
         shown = page.Page(site_server.shared().url, driver)
@@ -213,6 +222,11 @@ class OtherLanguagesTest(unittest.TestCase):
         self.assertEqual(found['lang'], 'en')
         self.assertEqual(found['shown'], found['sent'])
         self.assertEqual([url for url in found['requested'] if 'i18n/' in url or 'translation' in url], [])
+        # Nor does its service worker keep one, for a return visit to read.
+        self.assertTrue(driver.execute_async_script(test_offline._Controlled))
+        kept = driver.execute_async_script(_Kept)
+        self.assertIn('/tavrel.wasm', kept)
+        self.assertEqual([url for url in kept if 'i18n/' in url or 'translat' in url], [])
 
 
 if __name__ == '__main__':

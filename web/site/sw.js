@@ -13,10 +13,30 @@ self.addEventListener('install', (event) => {
     // Checked with the server, not taken from the HTTP cache unasked: the
     // files of this build, not older ones; the ones the page has just
     // loaded come back as "not modified", without their bytes.
-    await cache.addAll(Site.files.map((file) => new Request(file, { cache: 'no-cache' })));
+    await cache.addAll([...Site.files, ...languageFiles()].map((file) => new Request(file, { cache: 'no-cache' })));
     await self.skipWaiting();
   })());
 });
+
+// The files of the language the page shows (Site.languages: by code), by
+// the page's rule (languages.js): the first of the browser's languages the
+// site has, none where English comes first. Other languages stay on the
+// server.
+function languageFiles() {
+  const codes = new Map(Object.keys(Site.languages).map((code) => [code.toLowerCase(), code]));
+  for (const tag of self.navigator.languages ?? []) {
+    const lower = tag.toLowerCase();
+    const language = lower.split('-')[0];
+    if (language === 'en') {
+      return [];
+    }
+    const code = codes.get(lower) ?? codes.get(language);
+    if (code) {
+      return Site.languages[code];
+    }
+  }
+  return [];
+}
 
 self.addEventListener('activate', (event) => {
   event.waitUntil((async () => {
