@@ -198,19 +198,41 @@ class WindowTest(unittest.TestCase):
                     self.assertGreaterEqual(main['left'], 0)
                     self.assertLessEqual(main['right'], page_width)
 
-    def test_the_photograph_is_drawn_at_its_density(self):
+    # The rendering each screen picks, from fewest pixels to most (Chromium
+    # keeps using a larger rendering it already has): the window's 584 px
+    # at 1x and 2x, a phone's full width at 2x and 3x.
+    Renderings = [
+        ((1280, 900, 1, False), 'apron-jet-584.avif', 584),
+        ((390, 844, 2, True), 'apron-jet-780.avif', 780),
+        ((1280, 900, 2, False), 'apron-jet-1168.avif', 1168),
+        ((390, 844, 3, True), 'apron-jet-1168.avif', 1168),
+    ]
+
+    def test_the_photograph_is_the_rendering_made_for_the_screen(self):
         driver = self.page.driver
-        photo = 'return document.querySelector(".photograph").currentSrc'
-        self.assertTrue(driver.execute_script(photo).endswith('/photo/apron-jet.jpg'))
-        driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
-                               {'width': 1280, 'height': 900, 'deviceScaleFactor': 2, 'mobile': False})
+        shown = """
+const photo = document.querySelector('.photograph');
+const done = arguments[arguments.length - 1];
+const load = () => {
+  const image = new Image();
+  image.onload = () => done([photo.currentSrc, image.naturalWidth]);
+  image.onerror = () => done([photo.currentSrc, 0]);
+  image.src = photo.currentSrc;
+};
+photo.complete ? load() : photo.addEventListener('load', load, { once: true });
+"""
         try:
-            self.page.open()
-            self.assertTrue(driver.execute_script(photo).endswith('/photo/apron-jet@2x.jpg'))
-            self.assertTrue(driver.execute_script('return document.querySelector(".photograph").complete'))
+            for (width, height, scale, mobile), file, pixels in self.Renderings:
+                with self.subTest(width=width, scale=scale):
+                    driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                                           {'width': width, 'height': height, 'deviceScaleFactor': scale,
+                                            'mobile': mobile})
+                    self.page.open()
+                    source, natural = driver.execute_async_script(shown)
+                    self.assertTrue(source.endswith('/photo/' + file), source)
+                    self.assertEqual(natural, pixels)
         finally:
             driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
-
 
 if __name__ == '__main__':
     unittest.main()
