@@ -164,7 +164,7 @@ def timeline(events, origin):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument('site', type=pathlib.Path)
-    parser.add_argument('--out', type=pathlib.Path, default=pathlib.Path('.'))
+    parser.add_argument('--out', type=pathlib.Path, default=Root / 'build-web')
     arguments = parser.parse_args()
     arguments.out.mkdir(parents=True, exist_ok=True)
 
