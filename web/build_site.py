@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Assembles the web edition into one folder that any static server can host:
 
-    build_site.py --wasm build-web/wasm/web/wasm/tavrel.wasm --out build-web/site
+    build_site.py --wasm build-web/web/wasm/tavrel.wasm --out build-web/site
 
 The page from its skeleton and the windows' designs (ui/*.ui), its style
 with the designed boxes, the manifest and service worker from web/site/,

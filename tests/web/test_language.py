@@ -9,7 +9,6 @@ the page as it is and asks for no catalogue.
 Headless Chromium takes navigator.languages from the intl.accept_languages
 preference (or --accept-lang), not from --lang."""
 
-import pathlib
 import shutil
 import tempfile
 import unittest

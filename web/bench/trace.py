@@ -30,6 +30,8 @@ import urllib.request
 
 import page_bench
 
+Root = pathlib.Path(__file__).resolve().parent.parent.parent
+
 # What the timeline is made of: loading and script, the workers', the
 # engine's compilation, and the page's own marks.
 Categories = ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'loading', 'blink.user_timing',
