@@ -3,18 +3,22 @@
 
     build_site.py --wasm build-web/web/wasm/tavrel.wasm --out build-web/site
 
-The page from its skeleton and the windows' designs (ui/*.ui), its style
-with the designed boxes, the manifest and service worker from web/site/,
-and its modules merged by esbuild into one, main.js; the engine's module,
-the photograph in both densities as JPEG and in the AVIF and WebP
-renderings the page names, the icons, and the two Liberation Sans faces
-subset to what the page shows, as WOFF2. The service worker is given the
-list of files and a cache name made from their contents, so that the same
-sources always build the same site. Beside each text file, its gzip and
-Brotli forms, which a host that has precompressed files sends.
+The page from its skeleton and the windows' designs (ui/*.ui), carrying
+what it needs to be ready: its style with the designed boxes, its modules
+merged by esbuild into one, and the engine's module in base64; the policy
+that allows that script and style by their hashes, in the page and in the
+headers a host sends (_headers). The manifest and service worker from
+web/site/; the engine's module and engine.js also as files, for tests and
+benchmarks; the photograph in both densities as JPEG and in the AVIF and
+WebP renderings the page names, the icons, and the two Liberation Sans
+faces subset to what the page shows, as WOFF2. The service worker is given
+the list of files and a cache name made from their contents, so that the
+same sources always build the same site. Beside each text file, its gzip
+and Brotli forms, which a host that has precompressed files sends.
 """
 
 import argparse
+import base64
 import brotli
 import gzip
 import hashlib
@@ -47,6 +51,8 @@ Designs = [
 
 # Of web/site/, these are built; the rest is copied as it is.
 Built = {'index.html', 'tavrel.css'}
+StyleFile = 'tavrel.css'
+EngineFile = 'tavrel.wasm'
 
 # From ui/resources/: (from, to within the site).
 Artwork = [
@@ -64,11 +70,9 @@ Artwork = [
 ]
 
 # The page's modules: main.js and every module it imports, merged into one
-# main.js. A module is a request, and each import one more round trip before
-# the next can be asked for; the engine's compilation starts as soon as the
-# one file runs. engine.js is also shipped as it is, for the tests and
-# benchmarks that load the engine without the window (not the page's, so
-# not the service worker's either).
+# that the page carries. engine.js is also shipped as it is, for the tests
+# and benchmarks that load the engine without the window (not the page's,
+# so not the service worker's either).
 Esbuild = Root / 'build-npm' / 'node_modules' / '.bin' / 'esbuild'
 EntryModule = 'main.js'
 EngineModule = 'engine.js'
@@ -147,29 +151,42 @@ def fill_in(text, source, values):
 
 def style(source, designs, manifest):
     rules = [rule for design, layout in designs for rule in layout(design)]
-    return fill_in(source, 'tavrel.css', {
+    return fill_in(source, StyleFile, {
         'page colours': f'--page: {manifest["background_color"]};',
         'designed boxes': '\n  '.join(rules),
     })
 
 
-def page(template, designs, manifest, modules):
-    return page_template.build(template, [design for design, _ in designs], manifest,
-                               site_policy.MetaPolicy, looked_up_ids(modules), catalogues.languages())
+def inline_code(carried):
+    """The script and style of the carried files, which the policy allows."""
+    return {'scripts': [carried[EntryModule]], 'styles': [carried[StyleFile]]}
+
+
+def page(template, designs, manifest, modules, carried):
+    """The page, carrying the built files carried (name: text): the style,
+    the merged modules and the engine; and its policy, which allows that
+    style and script."""
+    policy = site_policy.policy(**inline_code(carried), meta=True)
+    return page_template.build(template, [design for design, _ in designs], manifest, policy,
+                               looked_up_ids(modules), catalogues.languages(), carried)
 
 
 def merge_modules(out):
-    """main.js and the modules it imports as one main.js in out."""
+    """main.js and the modules it imports, as one module's text; none of
+    them is left in out but engine.js."""
     if not Esbuild.exists():
         raise ui_design.DesignError(f'no {Esbuild.relative_to(Root)}: install it with scripts/install-deps --web')
     with tempfile.TemporaryDirectory() as folder:
         meta = pathlib.Path(folder) / 'meta.json'
+        merged_module = pathlib.Path(folder) / EntryModule
         subprocess.run([str(Esbuild), str(Sources / EntryModule), '--bundle', '--format=esm', '--target=es2022',
                         '--minify', '--charset=utf8', '--log-level=warning', f'--metafile={meta}',
-                        f'--outfile={out / EntryModule}'], check=True)
+                        f'--outfile={merged_module}'], check=True)
         merged = {pathlib.Path(input).name for input in json.loads(meta.read_text(encoding='utf-8'))['inputs']}
-    for name in merged - {EntryModule, EngineModule}:
+        text = merged_module.read_text(encoding='utf-8')
+    for name in merged - {EngineModule}:
         (out / name).unlink()
+    return text
 
 
 def render_photographs(page, out):
@@ -206,11 +223,11 @@ def compress(out):
 
 def worker_list(out):
     """Writes the service worker's list: every file the page uses (not the
-    app icons, nor the fonts' licence, nor engine.js alone), the page under
-    './', and a cache named after their contents."""
+    app icons, nor the fonts' licence, nor the engine alone, which the page
+    carries), the page under './', and a cache named after their contents."""
     files = sorted(path.relative_to(out).as_posix() for path in out.rglob('*')
                    if path.is_file() and path.suffix not in ('.png', '.txt')
-                   and path.name not in (WorkerList, EngineModule))
+                   and path.name not in (WorkerList, EngineModule, EngineFile, site_policy.HeadersFile))
     files = ['./' if file == 'index.html' else file for file in files]
     digest = hashlib.sha256()
     for file in files:
@@ -232,17 +249,22 @@ def build(wasm, out):
     for source, target in Artwork:
         (out / target).parent.mkdir(parents=True, exist_ok=True)
         shutil.copyfile(source, out / target)
-    shutil.copyfile(wasm, out / 'tavrel.wasm')
+    shutil.copyfile(wasm, out / EngineFile)
 
     designs = [(ui_design.read(path), layout) for path, layout in Designs]
     manifest = json.loads((Sources / 'tavrel.webmanifest').read_text(encoding='utf-8'))
+    carried = {
+        StyleFile: style((Sources / StyleFile).read_text(encoding='utf-8'), designs, manifest),
+        EntryModule: merge_modules(out),
+        EngineFile: base64.b64encode(wasm.read_bytes()).decode('ascii'),
+    }
     built = page((Sources / 'index.html').read_text(encoding='utf-8'), designs, manifest,
-                 sorted(Sources.glob('*.js')))
+                 sorted(Sources.glob('*.js')), carried)
     (out / 'index.html').write_text(built, encoding='utf-8')
-    merge_modules(out)
+    (out / site_policy.HeadersFile).write_text(
+        site_policy.headers_file(site_policy.headers(**inline_code(carried))),
+        encoding='utf-8')
     render_photographs(built, out)
-    (out / 'tavrel.css').write_text(style((Sources / 'tavrel.css').read_text(encoding='utf-8'), designs, manifest),
-                                    encoding='utf-8')
 
     bold = BoldText()
     bold.feed(built)

@@ -186,11 +186,30 @@ def _meta(head, attribute, value):
                 f'<meta {attribute}="{value}">')
 
 
-def build(template, designs, manifest, policy, needed_ids, languages=()):
+def _write_files(root, files):
+    """Writes each of files (name: text) into the element whose data-file
+    names it, as that element's text."""
+    named = [element for element in root.iter() if element.get('data-file')]
+    wanted = sorted(element.get('data-file') for element in named)
+    if wanted != sorted(files):
+        raise DesignError(f'index.html has room for {", ".join(wanted) or "no file"}, '
+                          f'the build writes {", ".join(sorted(files)) or "none"}')
+    for element in named:
+        text = files[element.attrib.pop('data-file')]
+        # Where the page's parser would end the element early or hide the
+        # rest in a comment.
+        for cut in (f'</{element.tag}', '<!--'):
+            if cut in text.lower():
+                raise DesignError(f'{element.get("id") or element.tag}: the file written into it holds "{cut}"')
+        element.text = text
+
+
+def build(template, designs, manifest, policy, needed_ids, languages=(), files=None):
     """The page: template filled from designs (the first the main
     window's), the manifest's description and theme colour, the policy,
-    and the codes of the languages it has besides English. Fails unless it
-    holds every id in needed_ids."""
+    the codes of the languages it has besides English, and the built
+    files it carries (files: name to text). Fails unless it holds every id
+    in needed_ids."""
     root = ET.fromstring(template)
     # Read at start, so that the page knows without a request whether it
     # has the browser's language.
@@ -202,6 +221,7 @@ def build(template, designs, manifest, policy, needed_ids, languages=()):
     _meta(head, 'http-equiv', 'Content-Security-Policy').set('content', policy)
     _meta(head, 'name', 'description').set('content', manifest['description'])
     _meta(head, 'name', 'theme-color').set('content', manifest['theme_color'])
+    _write_files(root, files or {})
     filler = _Filler(root)
     for design in designs:
         filler.fill_window(design)

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
-"""Serves the built site on this machine only, with the headers a host
-should send for it, and its files compressed as a host with precompressed
-files sends them: NAME.br or NAME.gz from beside NAME, with Content-Encoding,
-where the browser's Accept-Encoding takes it.
+"""Serves the built site on this machine only, as a static host serves it:
+with the headers its _headers file gives every file (and that file not
+served), and its files compressed as a host with precompressed files sends
+them: NAME.br or NAME.gz from beside NAME, with Content-Encoding, where the
+browser's Accept-Encoding takes it.
 
     serve.py build-web/site [--port 8000]
 
@@ -27,6 +28,9 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
 
     def send_head(self):
         path = self.translate_path(self.path)
+        if os.path.basename(path) == site_policy.HeadersFile:
+            self.send_error(http.server.HTTPStatus.NOT_FOUND)
+            return None
         if os.path.isdir(path) and self.path.split('?')[0].endswith('/'):
             path = os.path.join(path, 'index.html')
         if os.path.splitext(path)[1] not in site_policy.Compressed or not os.path.isfile(path):
@@ -63,7 +67,7 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         if getattr(self, 'varies', False):
             self.send_header('Vary', 'Accept-Encoding')
             self.varies = False
-        for name, value in site_policy.Headers.items():
+        for name, value in self.server.site_headers.items():
             self.send_header(name, value)
         # Each visit asks again; the service worker is what keeps the site.
         self.send_header('Cache-Control', 'no-cache')
@@ -107,6 +111,11 @@ def main():
     handler = functools.partial(SiteHandler, directory=arguments.site)
     with http.server.ThreadingHTTPServer(('127.0.0.1', arguments.port), handler) as server:
         server.quiet = arguments.quiet
+        headers = os.path.join(arguments.site, site_policy.HeadersFile)
+        server.site_headers = {}
+        if os.path.isfile(headers):
+            with open(headers, encoding='utf-8') as file:
+                server.site_headers = site_policy.read_headers_file(file.read())
         print(f'serving on {server.server_address[1]}', flush=True)
         if arguments.port:
             print(f'Tavrel: http://localhost:{arguments.port}/', flush=True)

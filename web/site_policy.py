@@ -1,8 +1,13 @@
 """What the site allows itself and what a host sends with it, in one place:
-build_site.py writes the policy into the page's <meta>, serve.py sends the
-headers and types, and a host of the built site should send the same."""
+build_site.py writes the policy into the page's <meta> and the headers into
+the site's _headers file, which serve.py sends, with the types, as a host of
+the built site should."""
 
-# The page runs, styles and loads only its own files; the engine is
+import base64
+import hashlib
+
+# The page runs, styles and loads only its own files and the script and
+# style the build wrote into it, each allowed by its hash; the engine is
 # compiled WebAssembly; nothing may frame it, post it or rebase it.
 Directives = [
     ('default-src', "'self'"),
@@ -24,18 +29,53 @@ Directives = [
 HeaderOnly = {'frame-ancestors'}
 
 
-def _policy(directives):
-    return '; '.join(f'{name} {value}' for name, value in directives)
 
 
-Policy = _policy(Directives)
-MetaPolicy = _policy((name, value) for name, value in Directives if name not in HeaderOnly)
+def hash_source(text):
+    """The source that allows this one inline script or style, and no other."""
+    return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode('utf-8')).digest()).decode() + "'"
 
-Headers = {
-    'Content-Security-Policy': Policy,
-    'X-Content-Type-Options': 'nosniff',
-    'Referrer-Policy': 'no-referrer',
-}
+
+def policy(scripts=(), styles=(), meta=False):
+    """The policy with the page's inline scripts and styles allowed; for a
+    <meta>, without what only a header can say."""
+    allowed = {'script-src': scripts, 'style-src': styles}
+    return '; '.join(' '.join([name, value, *map(hash_source, allowed.get(name, ()))])
+                     for name, value in Directives if not (meta and name in HeaderOnly))
+
+
+def headers(scripts=(), styles=()):
+    return {
+        'Content-Security-Policy': policy(scripts, styles),
+        'X-Content-Type-Options': 'nosniff',
+        'Referrer-Policy': 'no-referrer',
+    }
+
+
+# The headers for every file of the site, in the file that Netlify and
+# Cloudflare Pages read as it is, at the site's root:
+#   /*
+#     Name: value
+HeadersFile = '_headers'
+
+
+def headers_file(sent):
+    return '/*\n' + ''.join(f'  {name}: {value}\n' for name, value in sent.items())
+
+
+def read_headers_file(text):
+    """The headers a _headers file gives every path (/*); no other rule is
+    written by the build, so none is read."""
+    sent, rule = {}, None
+    for line in text.splitlines():
+        if not line.strip() or line.lstrip().startswith('#'):
+            continue
+        if not line[0].isspace():
+            rule = line.strip()
+        elif rule == '/*':
+            name, _, value = line.strip().partition(':')
+            sent[name.strip()] = value.strip()
+    return sent
 
 # Without its type a browser runs no module (.js), compiles the engine
 # only once it has all arrived (.wasm), or may refuse the file.

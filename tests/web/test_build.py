@@ -3,6 +3,7 @@ worker's cache name, which changes with the site and only with it. No
 browser: web/build_site.py's steps on copies of ui/*.ui and web/site/."""
 
 import pathlib
+import re
 import sys
 import tempfile
 import unittest
@@ -12,9 +13,13 @@ Root = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(Root / 'web'))
 
 import build_site  # noqa: E402
+import site_policy  # noqa: E402
 import ui_design  # noqa: E402
 
 Manifest = {'description': 'd', 'theme_color': '#000', 'background_color': '#fff'}
+
+# What the page carries, but the built style: a module and an engine.
+Carried = {build_site.EntryModule: 'document.title = "x < y && y > z";', build_site.EngineFile: 'AGFzbQEAAAA='}
 
 
 def without(ui_text, name):
@@ -40,14 +45,15 @@ class BuildTest(unittest.TestCase):
         for name in ('index.html', 'tavrel.css'):
             self.sources[name] = (build_site.Sources / name).read_text(encoding='utf-8')
 
-    def build(self, sources):
+    def build(self, sources, carried=Carried):
         designs = []
         for path, layout in build_site.Designs:
             copy = pathlib.Path(self.folder.name) / path.name
             copy.write_text(sources[path.name], encoding='utf-8')
             designs.append((ui_design.read(copy), layout))
-        build_site.style(sources['tavrel.css'], designs, Manifest)
-        return build_site.page(sources['index.html'], designs, Manifest, sorted(build_site.Sources.glob('*.js')))
+        carried = {build_site.StyleFile: build_site.style(sources['tavrel.css'], designs, Manifest), **carried}
+        return build_site.page(sources['index.html'], designs, Manifest, sorted(build_site.Sources.glob('*.js')),
+                               carried)
 
     def assert_refused(self, sources, naming):
         with self.assertRaises(ui_design.DesignError) as refusal:
@@ -58,6 +64,15 @@ class BuildTest(unittest.TestCase):
         page = self.build(self.sources)
         for path, _ in build_site.Designs:
             self.assertIn(f'id="{ui_design.read(path).window.name}"', page)
+        # Each carried file whole, as the element's text, and the script
+        # and style allowed by their hashes.
+        self.assertIn(f'<script type="module">{Carried[build_site.EntryModule]}</script>', page)
+        self.assertIn(f'<script type="application/wasm" id="engine">{Carried[build_site.EngineFile]}</script>', page)
+        self.assertNotIn('data-file', page)
+        policy = re.search(r'http-equiv="Content-Security-Policy" content="([^"]*)"', page).group(1)
+        style = re.search(r'<style>(.*?)</style>', page, re.S).group(1)
+        self.assertIn(site_policy.hash_source(Carried[build_site.EntryModule]), policy.split('; ')[1])
+        self.assertIn(site_policy.hash_source(style), policy.split('; ')[2])
 
     def test_refuses_a_design_without_a_control_the_modules_look_up(self):
         looked_up = build_site.looked_up_ids(build_site.Sources.glob('*.js'))
@@ -85,10 +100,20 @@ class BuildTest(unittest.TestCase):
              'client'),
             ('a style without its place for the boxes', 'tavrel.css', '/* build: designed boxes */', '',
              'designed boxes'),
+            ('a skeleton without room for the engine', 'index.html', ' data-file="tavrel.wasm"', '', 'tavrel.wasm'),
+            ('a style that would end its element early', 'tavrel.css', '/* build: designed boxes */',
+             '/* build: designed boxes */ /* </STYLE> */', '</style'),
         ]:
             with self.subTest(case):
                 self.assertEqual(self.sources[file].count(old), 1)
                 self.assert_refused(dict(self.sources, **{file: self.sources[file].replace(old, new)}), naming)
+
+    def test_refuses_a_module_that_would_end_its_element_early(self):
+        for text, naming in [('let a = "</script>";', '</script'), ('let a = 1 <!--b;', '<!--')]:
+            with self.subTest(text):
+                with self.assertRaises(ui_design.DesignError) as refusal:
+                    self.build(self.sources, dict(Carried, **{build_site.EntryModule: text}))
+                self.assertIn(naming, str(refusal.exception))
 
     def test_the_cache_is_named_after_the_sites_contents(self):
         site = pathlib.Path(self.folder.name) / 'site'

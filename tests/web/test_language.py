@@ -224,7 +224,7 @@ class OtherLanguagesTest(unittest.TestCase):
         # Nor does its service worker keep one, for a return visit to read.
         self.assertTrue(driver.execute_async_script(test_offline._Controlled))
         kept = driver.execute_async_script(_Kept)
-        self.assertIn('/tavrel.wasm', kept)
+        self.assertIn('/fonts/tavrel-sans-bold.woff2', kept)
         self.assertEqual([url for url in kept if 'i18n/' in url or 'translat' in url], [])
 
 

@@ -9,13 +9,13 @@ import urllib.request
 import page
 import site_server
 
-# The engine's module as the service worker keeps it: how the server sent
-# it, and the bytes the page gets.
+# The page, which carries the engine, as the service worker keeps it: how
+# the server sent it, and the bytes the browser gets.
 _Kept = """
 const done = arguments[arguments.length - 1];
 caches.keys()
   .then((names) => caches.open(names[0]))
-  .then((cache) => cache.match('tavrel.wasm'))
+  .then((cache) => cache.match('./'))
   .then(async (kept) => done([kept.headers.get('Content-Encoding'), (await kept.arrayBuffer()).byteLength]));
 """
 
@@ -44,7 +44,7 @@ class OfflineTest(unittest.TestCase):
         self.page.driver.set_script_timeout(20)
         self.assertTrue(self.page.driver.execute_async_script(_Controlled))
         self.assertEqual(self.page.driver.execute_async_script(_Kept),
-                         ['br', (site_server.Site / 'tavrel.wasm').stat().st_size])
+                         ['br', (site_server.Site / 'index.html').stat().st_size])
         self.server.stop()
         with self.assertRaises(urllib.error.URLError):
             urllib.request.urlopen(self.server.url, timeout=5)

@@ -1,7 +1,8 @@
 """What the site is made of and what the page does beyond its window: its
-own files only, no inline script or style, no console error, no request to
-another origin, no cookie or storage but the service worker's cache, fonts
-subset to the page, a manifest that makes it installable."""
+own files and the script and style the build wrote into the page only, each
+allowed by its hash, no console error, no request to another origin, no
+cookie or storage but the service worker's cache, fonts subset to the page,
+a manifest that makes it installable."""
 
 import brotli
 import gzip
@@ -9,7 +10,9 @@ import html.parser
 import json
 import re
 import struct
+import sys
 import unittest
+import urllib.error
 import urllib.request
 
 from fontTools.ttLib import TTFont
@@ -18,36 +21,63 @@ import browser
 import page
 import site_server
 
-Policy = "script-src 'self' 'wasm-unsafe-eval'"
+sys.path.insert(0, str(site_server.Root / 'web'))
+import site_policy  # noqa: E402
+
+# What the page may run and style: its own files, the script and style
+# the build wrote into it (by their hashes), and compiled WebAssembly.
+Allowed = {'script-src': {"'self'", "'wasm-unsafe-eval'"}, 'style-src': {"'self'"}}
+Hash = re.compile(r"'sha256-[A-Za-z0-9+/]{43}='")
 
 
 class InlineCode(html.parser.HTMLParser):
-    """Finds script and style written into the page rather than loaded."""
+    """The script and style written into the page, and the attributes that
+    would run or style it inline."""
 
     def __init__(self):
         super().__init__()
-        self.found = []
-        self.in_script = False
+        self.scripts, self.styles, self.data, self.attributes = [], [], [], []
+        self.into = None
 
     def handle_starttag(self, tag, attrs):
         attributes = dict(attrs)
         if tag == 'style':
-            self.found.append('<style>')
-        if tag == 'script':
-            self.in_script = True
-            if 'src' not in attributes:
-                self.found.append('<script> without src')
+            self.into = self.styles
+        elif tag == 'script' and 'src' not in attributes:
+            # A script of any type but a script's is data, which nothing runs.
+            self.into = self.scripts if attributes.get('type') in (None, 'module', 'text/javascript') else self.data
         for name in attributes:
             if name == 'style' or name.startswith('on'):
-                self.found.append(f'{name}= on <{tag}>')
+                self.attributes.append(f'{name}= on <{tag}>')
 
     def handle_endtag(self, tag):
-        if tag == 'script':
-            self.in_script = False
+        self.into = None
 
     def handle_data(self, data):
-        if self.in_script and data.strip():
-            self.found.append('script text')
+        if self.into is not None:
+            self.into.append(data)
+
+
+# A script and a style the page did not carry, added as an attacker's
+# markup would be: neither may take effect, and the browser says why.
+_Injected = """
+const done = arguments[arguments.length - 1];
+const refused = [];
+document.addEventListener('securitypolicyviolation', (event) => refused.push(event.effectiveDirective));
+const script = document.createElement('script');
+script.textContent = 'window.injected = true;';
+document.head.append(script);
+const style = document.createElement('style');
+style.textContent = '#Run { visibility: hidden; }';
+document.head.append(style);
+setTimeout(() => done({ ran: window.injected === true,
+                        styled: getComputedStyle(document.getElementById('Run')).visibility === 'hidden',
+                        refused }), 200);
+"""
+
+
+def directives(policy):
+    return {name: set(values) for name, *values in (part.split() for part in policy.split(';') if part.strip())}
 
 
 def fetch(url, accepting=None):
@@ -112,24 +142,58 @@ class SiteTest(unittest.TestCase):
         driver.execute_script('return navigator.serviceWorker.ready')
         self.assertEqual(browser.console_errors(driver), [])
         urls = browser.requested_urls(driver)
-        self.assertIn(self.server.origin + '/tavrel.wasm', urls)
+        self.assertIn(self.server.url, urls)
         self.assertEqual([url for url in urls if not url.startswith(self.server.origin + '/')], [])
         resources = driver.execute_script("return performance.getEntriesByType('resource').map((r) => r.name)")
         self.assertEqual([url for url in resources if not url.startswith(self.server.origin + '/')], [])
 
-    def test_only_the_sites_own_files_may_run(self):
+    def test_only_the_sites_own_files_and_the_code_it_carries_may_run(self):
         headers, body = fetch(self.server.url)
-        self.assertIn(Policy, headers['Content-Security-Policy'])
         text = body.decode('utf-8')
-        self.assertIn(f'content="default-src \'self\'; {Policy};', text)
+        sent = directives(headers['Content-Security-Policy'])
+        said = directives(re.search(r'http-equiv="Content-Security-Policy" content="([^"]*)"', text).group(1))
+        # The page says what the host sends, but what only a header can say.
+        self.assertEqual(said, {name: values for name, values in sent.items() if name not in site_policy.HeaderOnly})
+        self.assertEqual(sent['frame-ancestors'], {"'none'"})
+        for name, allowed in Allowed.items():
+            with self.subTest(name):
+                self.assertEqual({value for value in sent[name] if not Hash.fullmatch(value)}, allowed)
         inline = InlineCode()
         inline.feed(text)
-        self.assertEqual(inline.found, [])
+        self.assertEqual(inline.attributes, [])
+        self.assertEqual(len(inline.data), 1, 'the engine, as data')
+        # Each carried script and style allowed by its own hash; nothing else is.
+        for name, written in [('script-src', inline.scripts), ('style-src', inline.styles)]:
+            with self.subTest(name):
+                self.assertEqual(len(written), 1)
+                self.assertEqual({value for value in sent[name] if Hash.fullmatch(value)},
+                                 {site_policy.hash_source(code) for code in written})
+
+    def test_a_script_or_style_the_page_did_not_carry_is_refused(self):
+        self.page.open()
+        browser.console_errors(self.page.driver)
+        found = self.page.driver.execute_async_script(_Injected)
+        self.assertEqual((found['ran'], found['styled']), (False, False))
+        # Refused by the page's policy and the header's alike.
+        self.assertEqual(set(found['refused']), {'script-src-elem', 'style-src-elem'})
+        errors = browser.console_errors(self.page.driver)
+        self.assertTrue(errors)
+        self.assertTrue(all('Content Security Policy' in error['message'] for error in errors), errors)
+
+    def test_the_hosts_headers_file_is_what_is_sent_and_is_not_served(self):
+        headers, _ = fetch(self.server.url)
+        rules = site_policy.read_headers_file((site_server.Site / site_policy.HeadersFile).read_text(encoding='utf-8'))
+        self.assertEqual(set(rules), {'Content-Security-Policy', 'X-Content-Type-Options', 'Referrer-Policy'})
+        for name, value in rules.items():
+            self.assertEqual(headers[name], value)
+        with self.assertRaises(urllib.error.HTTPError) as refusal:
+            fetch(self.server.url + site_policy.HeadersFile)
+        self.assertEqual(refusal.exception.code, 404)
 
     def test_served_with_the_types_browsers_need(self):
         for file, wanted in [('tavrel.wasm', 'application/wasm'),
                              ('tavrel.webmanifest', 'application/manifest+json'),
-                             ('main.js', 'text/javascript; charset=utf-8'),
+                             ('sw.js', 'text/javascript; charset=utf-8'),
                              ('fonts/tavrel-sans-regular.woff2', 'font/woff2')]:
             with self.subTest(file):
                 self.assertEqual(fetch(self.server.url + file)[0]['Content-Type'], wanted)
@@ -194,9 +258,9 @@ class SiteTest(unittest.TestCase):
 
     def test_text_files_are_sent_compressed_where_the_browser_takes_it(self):
         for file, accepting, sent in [('tavrel.wasm', 'gzip, deflate, br, zstd', 'br'),
-                                      ('main.js', 'gzip', 'gzip'),
+                                      ('sw.js', 'gzip', 'gzip'),
                                       ('', 'br;q=0, gzip;q=0.5', 'gzip'),
-                                      ('tavrel.css', '*', 'br'),
+                                      ('translation.js', '*', 'br'),
                                       ('tavrel.webmanifest', 'identity', None),
                                       ('icons/tavrel.svg', '', None),
                                       ('photo/apron-jet.jpg', 'gzip, br', None)]:
@@ -210,16 +274,18 @@ class SiteTest(unittest.TestCase):
                     # A cache between may keep both forms, each for those who take it.
                     self.assertEqual(headers['Vary'], 'Accept-Encoding')
 
-    def test_the_page_asks_for_its_modules_in_one_file(self):
-        # The build merges main.js and all it imports, so that a module's
-        # arrival waits on no other: no further module, at once or later.
+    def test_the_page_carries_its_modules_style_and_engine(self):
+        # Merged by the build and written into the page: the page asks for
+        # no module, style or engine, at once or later; only its worker
+        # asks for the worker's list.
         driver = self.page.driver
         browser.requested_urls(driver)
         self.page.open()
         self.page.click('Help')
         self.page.click('Close')
-        scripts = {url[len(self.server.url):] for url in browser.requested_urls(driver) if url.endswith('.js')}
-        self.assertEqual(scripts - {'sw.js', 'site-list.js'}, {'main.js'})
+        asked = {url[len(self.server.url):] for url in browser.requested_urls(driver)}
+        self.assertEqual({file for file in asked if file.endswith(('.js', '.css', '.wasm'))} - {'sw.js', 'site-list.js'},
+                         set())
 
     def test_fonts_are_subsets_of_liberation_sans_as_woff2(self):
         faces = {}
@@ -255,10 +321,11 @@ class SiteTest(unittest.TestCase):
         self.assertLessEqual(called, set(module['exports']))
 
     def test_lists_and_messages_are_the_engines_not_the_pages(self):
-        # The page learns them from the engine; none is written into it.
+        # The page learns them from the engine; none is written into it but
+        # in the engine's own bytes, which the page carries as data.
         for path in site_server.Site.iterdir():
             if path.suffix in ('.html', '.js', '.css'):
-                text = path.read_text(encoding='utf-8')
+                text = re.sub(r'<script type="application/wasm"[^>]*>[^<]*</script>', '', path.read_text(encoding='utf-8'))
                 for engine_text in ('1/144', '1/1200', '"ft/in"', "'ft/in'", 'Invalid Scale', 'Zero is'):
                     with self.subTest(f'{engine_text} in {path.name}'):
                         self.assertNotIn(engine_text, text)

@@ -20,6 +20,8 @@ table (scripts/bench):
 """
 
 import argparse
+import base64
+import brotli
 import pathlib
 import re
 import shutil
@@ -110,6 +112,12 @@ def compressed(path):
     return (brotli if brotli.exists() else path).stat().st_size
 
 
+def carried_engine(site):
+    """The engine's module as the page carries it, in base64."""
+    page = (site / 'index.html').read_text(encoding='utf-8')
+    return re.search(r'<script type="application/wasm" id="engine">([^<]*)</script>', page).group(1)
+
+
 def page_weight(site):
     with tempfile.TemporaryFile('w+') as log:
         server = Server(site, log)
@@ -174,7 +182,12 @@ def ready_ratios(site, rounds):
                 driver.get(url)
                 script = _ReadyAt if page == 'Tavrel' else _LoadedAt
                 WebDriverWait(driver, 30).until(lambda d: d.execute_script(script))
-                return driver.execute_script(script)
+                took = driver.execute_script(script)
+                if path == 'first visit' and page == 'Tavrel':
+                    # The worker the page registers fills its cache: done
+                    # before the next load, which it would slow.
+                    driver.execute_async_script(_UnderWorker, None)
+                return took
 
             # The return visits' pages once, each then under its worker.
             for page, worker in (('Tavrel', None), ('minimal', 'minimal-sw.js')):
@@ -228,7 +241,7 @@ def main():
     ready = ready_ratios(site, arguments.rounds)
     print('Timing Calculate in the page...', file=sys.stderr)
     times = calculate_times(site)
-    wasm = site / 'tavrel.wasm'
+    engine = carried_engine(site)
 
     row = '  {:<36}{:>10}{:>12}{:>10}{:>12}  {}'
     print()
@@ -238,11 +251,12 @@ def main():
                          '<= 1.20 x', 'met' if ratio <= 1.2 else 'MISSED'))
     print(row.format('page weight, photo aside', f'{weight / 1024:.1f} KiB', '', '', '<= 150 KB',
                      'met' if weight <= 150_000 else 'MISSED'))
-    print(row.format('  engine (tavrel.wasm)', f'{compressed(wasm) / 1024:.1f} KiB', '', '', '',
-                     f'{wasm.stat().st_size / 1024:.1f} KiB raw'))
     for file, size in sorted(files.items(), key=lambda item: -item[1]):
-        if file != 'tavrel.wasm' and not file.startswith('photo/'):
+        if not file.startswith('photo/'):
             print(row.format(f'  {file}', f'{size / 1024:.1f} KiB', '', '', '', ''))
+            if file == 'index.html':
+                print(row.format('    of which the engine', f'{len(brotli.compress(engine.encode())) / 1024:.1f} KiB',
+                                 '', '', '', f'{len(base64.b64decode(engine)) / 1024:.1f} KiB of WebAssembly'))
     print()
     calc = '  {:<36}{:>10}{:>12}  {}'
     print(calc.format('Calculate in the page', 'median', 'goal', '').rstrip())

@@ -2,7 +2,9 @@
 // (web/wasm/tavrel_web.cpp): six texts in, one outcome out.
 //
 //   const engine = await loadEngine(new URL('tavrel.wasm', import.meta.url));
-//   (or compileEngine(url) first, then startEngine(module))
+//   (or compileEngine(url) first, then startEngine(module)), or from the
+//   module's bytes written into the page:
+//   const engine = carriedEngine(document.getElementById('engine'));
 //   engine.calculate({ ScaleIn: '1/48', ScaleOut: '1/24', UnitsIn: 'mm',
 //                      UnitsOut: 'mm', ValueIn: '10', ValueOut: '0' })
 //     -> { writes: 'ValueOut', text: '20.0' }
@@ -58,11 +60,26 @@ export async function compileEngine(url) {
   return WebAssembly.compile(await response.arrayBuffer());
 }
 
-// The engine from its compiled module.
-export async function startEngine(module) {
-  const instance = await WebAssembly.instantiate(module, stubs(module));
+// The engine from its compiled module. The module is small enough that
+// the browser instantiates it at once, on the page's own thread.
+export function startEngine(module) {
+  const instance = new WebAssembly.Instance(module, stubs(module));
   instance.exports._initialize();
   return new Engine(instance.exports);
+}
+
+// The engine from a data block of the page (<script type="application/wasm">)
+// that holds the module's bytes in base64, compiled and started at once:
+// no request, and nothing left to wait for. A page that had to fetch its
+// engine would wait for the answer behind the browser's first layout and
+// paint; this one is ready as soon as it is parsed.
+export function carriedEngine(block) {
+  return startEngine(new WebAssembly.Module(fromBase64(block.textContent)));
+}
+
+function fromBase64(text) {
+  // Browsers before 2025 lack Uint8Array.fromBase64.
+  return Uint8Array.fromBase64?.(text) ?? Uint8Array.from(atob(text), (character) => character.charCodeAt(0));
 }
 
 class Engine {

@@ -1,28 +1,26 @@
 // Starts the page: the engine, then the window's Form_Load. The moment the
 // window can calculate is marked 'tavrel-ready' for tests and benchmarks.
 //
-// Loaded async, this runs as soon as it arrives: the build merges it with
-// every module it imports into one file (web/build_site.py), so the engine's
-// module starts compiling first thing, while the page is laid out.
+// The build merges this module with every module it imports and writes
+// them into the page, with the engine's bytes beside (web/build_site.py):
+// a module script runs once the page is parsed, before the browser first
+// lays it out, and everything it needs is already there. Each request for
+// a file would queue its answer behind that layout and the first paint.
 
-import { compileEngine, startEngine } from './engine.js';
+import { carriedEngine } from './engine.js';
 import { pageLanguage } from './languages.js';
+import { Converter } from './converter.js';
 
-const compiling = compileEngine(new URL('tavrel.wasm', import.meta.url));
-// Another language than English comes with its module and catalogue,
-// fetched beside the engine; English asks for neither. The URL keeps
-// esbuild from merging the module into this one. Without them, English.
+const engine = carriedEngine(document.getElementById('engine'));
+// Another language than English comes with its module and catalogue;
+// English asks for neither. The URL keeps esbuild from merging the module
+// into this one. Without them, English.
 const language = pageLanguage(document.documentElement, navigator.languages);
-const translating = language && import(new URL('translation.js', import.meta.url).href)
+const translation = language && await import(new URL('translation.js', import.meta.url).href)
   .then(({ loadTranslation }) => loadTranslation(language))
   .catch((error) => console.error(error));
-const { Converter } = await import('./converter.js');
-if (document.readyState === 'loading') {
-  await new Promise((parsed) => document.addEventListener('DOMContentLoaded', parsed, { once: true }));
-}
-const translation = translating && await translating;
 translation?.apply(document);
-new Converter(document, await startEngine(await compiling), translation).formLoad();
+new Converter(document, engine, translation).formLoad();
 performance.mark('tavrel-ready');
 
 // Once the page is up, the service worker keeps the site for the next
