@@ -306,6 +306,30 @@ class SiteTest(unittest.TestCase):
         self.assertEqual(faces['regular'], set(map(chr, range(0x20, 0x7f))))
 
 
+    def test_the_engine_the_page_carries_starts_where_base64_is_decoded_by_hand(self):
+        # Browsers before 2025 lack Uint8Array.fromBase64: the page's engine
+        # is the same from atob, and the same as the file beside the page.
+        self.page.open()
+        self.page.driver.set_script_timeout(20)
+        found = self.page.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            const entries = { ScaleIn: '1/48', ScaleOut: '1/24', UnitsIn: 'mm', UnitsOut: 'mm',
+                              ValueIn: '10', ValueOut: '0' };
+            import('./engine.js').then(async ({ carriedEngine }) => {
+              const block = document.getElementById('engine');
+              const carried = Uint8Array.fromBase64(block.textContent);
+              const file = new Uint8Array(await (await fetch('tavrel.wasm')).arrayBuffer());
+              const decode = Uint8Array.fromBase64;
+              delete Uint8Array.fromBase64;
+              try {
+                done({ outcome: carriedEngine(block).calculate(entries),
+                       same: carried.length === file.length && carried.every((byte, at) => byte === file[at]) });
+              } finally {
+                Uint8Array.fromBase64 = decode;
+              }
+            }).catch((error) => done(String(error)));""")
+        self.assertEqual(found, {'outcome': {'writes': 'ValueOut', 'text': '20.0'}, 'same': True})
+
     def test_the_engine_is_webassembly_that_asks_for_no_more_than_wasi(self):
         self.page.open()
         self.page.driver.set_script_timeout(20)
