@@ -2,7 +2,7 @@
 """Measures the web edition in Debian's headless Chromium and prints one
 table (scripts/bench):
 
-    page_bench.py build-web/site [--rounds 7]
+    page_bench.py build-web/site [--rounds 15]
 
 - Page weight: every file the browser asked for from a first visit until
   the page is ready to calculate and its service worker has stored the
@@ -231,7 +231,7 @@ def calculate_times(site):
 def main():
     parser = argparse.ArgumentParser(description='Measures the web edition in headless Chromium.')
     parser.add_argument('site', type=pathlib.Path)
-    parser.add_argument('--rounds', type=int, default=7)
+    parser.add_argument('--rounds', type=int, default=15)
     arguments = parser.parse_args()
     site = arguments.site.resolve()
 
