@@ -13,8 +13,11 @@ table (scripts/bench):
   with the same photograph and one button (minimal.html), on two paths: a
   first visit (no HTTP cache, no service worker) and a return visit (the
   page under its service worker, the minimal page under the cache-first
-  minimal-sw.js). Both pages loaded in the same browser, the order swapped
-  each round; for each path the median of the rounds' ratios.
+  minimal-sw.js). Beside them the floor for a page that carries the
+  engine: the minimal page with the site's engine written in, which it
+  compiles and starts (engine-only.html, under minimal-sw.js too). The
+  pages loaded in the same browser, their order turned each round; for
+  each path the median of the rounds' ratios to the minimal page.
 - Calculate: the page's engine module, six texts in and the outcome out,
   timed over batches of calls; the median of the batches.
 """
@@ -156,18 +159,34 @@ _ReadyAt = "return performance.getEntriesByName('tavrel-ready')[0]?.startTime"
 _LoadedAt = "return performance.getEntriesByType('navigation')[0]?.loadEventEnd || undefined"
 
 
+# The pages timed, the site's first; each but the site's own a minimal
+# page, and the page its folder is made from.
+Pages = {'Tavrel': None, 'minimal': 'minimal.html', 'engine only': 'engine-only.html'}
+
+
+def minimal_site(site, folder, page):
+    """A site in folder of page, the site's photograph and minimal-sw.js;
+    the site's engine written into the page where it has room for it."""
+    shutil.copytree(site / 'photo', folder / 'photo')
+    shutil.copyfile(Here / 'minimal-sw.js', folder / 'minimal-sw.js')
+    text = (Here / page).read_text(encoding='utf-8')
+    room = '<script type="application/wasm" id="engine"></script>'
+    engine = f'<script type="application/wasm" id="engine">{carried_engine(site)}</script>'
+    (folder / 'index.html').write_text(text.replace(room, engine), encoding='utf-8')
+
+
 def ready_ratios(site, rounds):
-    """{path: (Tavrel ms, minimal ms, ratio)} for a first visit and a return
-    visit, each the median of rounds alternating loads of both pages."""
-    with tempfile.TemporaryDirectory() as minimal_site:
-        minimal = pathlib.Path(minimal_site)
-        shutil.copytree(site / 'photo', minimal / 'photo')
-        shutil.copyfile(Here / 'minimal.html', minimal / 'index.html')
-        shutil.copyfile(Here / 'minimal-sw.js', minimal / 'minimal-sw.js')
+    """{path: {page: (ms, ratio to the minimal page)}} for a first visit and
+    a return visit, each the median of rounds of loads of every page."""
+    with tempfile.TemporaryDirectory() as folder:
+        folders = {'Tavrel': site}
+        for page, source in Pages.items():
+            if source:
+                folders[page] = pathlib.Path(folder) / page.replace(' ', '-')
+                minimal_site(site, folders[page], source)
         # Each page of each path from a server, and so an origin and a
         # service worker, of its own.
-        servers = {(path, page): Server(site if page == 'Tavrel' else minimal)
-                   for path in Paths for page in ('Tavrel', 'minimal')}
+        servers = {(path, page): Server(folders[page]) for path in Paths for page in Pages}
         browser = Browser()
         driver = browser.driver
         driver.execute_cdp_cmd('Network.enable', {})
@@ -180,7 +199,7 @@ def ready_ratios(site, rounds):
                     driver.execute_cdp_cmd('Storage.clearDataForOrigin',
                                            {'origin': url.rstrip('/'), 'storageTypes': 'all'})
                 driver.get(url)
-                script = _ReadyAt if page == 'Tavrel' else _LoadedAt
+                script = _LoadedAt if page == 'minimal' else _ReadyAt
                 WebDriverWait(driver, 30).until(lambda d: d.execute_script(script))
                 took = driver.execute_script(script)
                 if path == 'first visit' and page == 'Tavrel':
@@ -190,13 +209,14 @@ def ready_ratios(site, rounds):
                 return took
 
             # The return visits' pages once, each then under its worker.
-            for page, worker in (('Tavrel', None), ('minimal', 'minimal-sw.js')):
+            for page in Pages:
                 load('return visit', page)
-                driver.execute_async_script(_UnderWorker, worker)
+                driver.execute_async_script(_UnderWorker, None if page == 'Tavrel' else 'minimal-sw.js')
             for key in servers:
                 load(*key)  # warms up the browser itself
+            pages = list(Pages)
             for round in range(rounds):
-                order = ('Tavrel', 'minimal') if round % 2 == 0 else ('minimal', 'Tavrel')
+                order = pages[round % len(pages):] + pages[:round % len(pages)]
                 for path in Paths:
                     for page in order:
                         times[path, page].append(load(path, page))
@@ -204,12 +224,10 @@ def ready_ratios(site, rounds):
             browser.quit()
             for server in servers.values():
                 server.stop()
-    results = {}
-    for path in Paths:
-        tavrel, plain = times[path, 'Tavrel'], times[path, 'minimal']
-        results[path] = (statistics.median(tavrel), statistics.median(plain),
-                         statistics.median(t / m for t, m in zip(tavrel, plain)))
-    return results
+    return {path: {page: (statistics.median(times[path, page]),
+                          statistics.median(t / m for t, m in zip(times[path, page], times[path, 'minimal'])))
+                   for page in Pages}
+            for path in Paths}
 
 
 def calculate_times(site):
@@ -246,9 +264,12 @@ def main():
     row = '  {:<36}{:>10}{:>12}{:>10}{:>12}  {}'
     print()
     print(row.format('', 'Tavrel', 'minimal', 'ratio', 'goal', '').rstrip())
-    for path, (tavrel_ms, minimal_ms, ratio) in ready.items():
+    for path, pages in ready.items():
+        (tavrel_ms, ratio), (minimal_ms, _) = pages['Tavrel'], pages['minimal']
         print(row.format(f'ready, {path}', f'{tavrel_ms:.1f} ms', f'{minimal_ms:.1f} ms', f'{ratio:.2f} x',
                          '<= 1.20 x', 'met' if ratio <= 1.2 else 'MISSED'))
+        floor_ms, floor = pages['engine only']
+        print(row.format('  minimal page carrying the engine', f'{floor_ms:.1f} ms', '', f'{floor:.2f} x', '', ''))
     print(row.format('page weight, photo aside', f'{weight / 1024:.1f} KiB', '', '', '<= 150 KB',
                      'met' if weight <= 150_000 else 'MISSED'))
     for file, size in sorted(files.items(), key=lambda item: -item[1]):
@@ -266,10 +287,11 @@ def main():
     print()
     print('Page weight: each file sent whole (HTTP 200), as sent (Brotli), from a first visit until the')
     print(f'page is ready and its service worker has stored the site. Ready: medians of {arguments.rounds} loads of')
-    print("each page, order swapped each round, the ratio the median of the rounds' ratios; first visit: no")
-    print('HTTP cache, no service worker; return visit: under its service worker (the minimal page under a')
-    print("cache-first one), no HTTP cache. Calculate: median of 21 batches of 20000 calls of the page's")
-    print('engine module.')
+    print("each page, order turned each round, the ratio the median of the rounds' ratios; first visit: no")
+    print('HTTP cache, no service worker; return visit: under its service worker (the minimal pages under a')
+    print('cache-first one), no HTTP cache. The minimal page carrying the engine (web/bench/engine-only.html)')
+    print("compiles and starts it as the site's page does: the floor for a page that has it. Calculate:")
+    print("median of 21 batches of 20000 calls of the page's engine module.")
 
 
 if __name__ == '__main__':
