@@ -49,10 +49,13 @@ Designs = [
     (Root / 'ui' / 'help_form.ui', design_css.flowing),
 ]
 
-# Of web/site/, these are built; the rest is copied as it is.
-Built = {'index.html', 'tavrel.css'}
+# The style, written into the page; the engine's module, written into the
+# page and shipped beside it.
 StyleFile = 'tavrel.css'
 EngineFile = 'tavrel.wasm'
+
+# Of web/site/, these are built; the rest is copied as it is.
+Built = {'index.html', StyleFile}
 
 # From ui/resources/: (from, to within the site).
 Artwork = [
