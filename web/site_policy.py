@@ -29,8 +29,6 @@ Directives = [
 HeaderOnly = {'frame-ancestors'}
 
 
-
-
 def hash_source(text):
     """The source that allows this one inline script or style, and no other."""
     return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode('utf-8')).digest()).decode() + "'"

@@ -70,9 +70,7 @@ export function startEngine(module) {
 
 // The engine from a data block of the page (<script type="application/wasm">)
 // that holds the module's bytes in base64, compiled and started at once:
-// no request, and nothing left to wait for. A page that had to fetch its
-// engine would wait for the answer behind the browser's first layout and
-// paint; this one is ready as soon as it is parsed.
+// no request, and nothing left to wait for (main.js says why).
 export function carriedEngine(block) {
   return startEngine(new WebAssembly.Module(fromBase64(block.textContent)));
 }
