@@ -18,8 +18,7 @@ void setUpApplication() {
     // The language the desktop asks for (LANGUAGE, LC_ALL, LC_MESSAGES,
     // LANG), where Tavrel speaks it; English loads nothing. Chosen once: a
     // test that speaks another language afterwards keeps it.
-    static const QString language = speakLanguage(QLocale::system().uiLanguages());
-    Q_UNUSED(language)
+    [[maybe_unused]] static const QString language = speakLanguage(QLocale::system().uiLanguages());
     // Set before any widget exists: a style set later repolishes every one.
     CompactListStyle::useForApplication();
 }

@@ -20,8 +20,8 @@ const QStringList& systemFamilies() {
 
 // Liberation Sans (SIL Open Font License) is compiled in and stands in for
 // the designed faces, so that every text fits its designed box wherever the
-// program runs. Each face is registered the first time it is needed,
-// straight from the program's own image of it: no copy is made.
+// program runs. Each face is registered once (registerFonts), straight
+// from the program's own image of it: no copy is made.
 QString registeredFamily(const QString& resourcePath) {
     systemFamilies();
     const int id = QFontDatabase::addApplicationFontFromData(bytesOf(QResource(resourcePath)));
@@ -44,8 +44,8 @@ const QString& regularStandIn() {
 // one it uses, two searches through every installed font before the first
 // frame. So the choice is made here: the designed face where the system has
 // it, else the stand-in.
-QString familyOf(const QString& designedFamily, const QString& (*standIn)()) {
-    return systemFamilies().contains(designedFamily, Qt::CaseInsensitive) ? designedFamily : standIn();
+QString familyOf(const QString& designedFamily, const QString& standIn) {
+    return systemFamilies().contains(designedFamily, Qt::CaseInsensitive) ? designedFamily : standIn;
 }
 
 QFont font(const QString& family, double pointSize, QFont::Weight weight) {
@@ -64,12 +64,12 @@ void registerFonts() {
 
 QFont shownFont(const QFont& designed) {
     const bool bold = designed.weight() >= QFont::DemiBold;
-    const QString family = familyOf(designed.family(), bold ? boldStandIn : regularStandIn);
+    const QString family = familyOf(designed.family(), bold ? boldStandIn() : regularStandIn());
     return font(family, 9.75, bold ? QFont::Bold : QFont::Normal);
 }
 
 QFont helpTextFont(const QString& designedFamily) {
-    return font(familyOf(designedFamily, regularStandIn), 8.25, QFont::Normal);
+    return font(familyOf(designedFamily, regularStandIn()), 8.25, QFont::Normal);
 }
 
 QFont controlFont() {

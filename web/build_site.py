@@ -218,9 +218,9 @@ def render_photographs(page, out):
 
 def compress(out):
     for path in sorted(out.rglob('*')):
-        if path.is_file() and path.suffix in site_policy.Compressed:
+        if path.is_file() and path.suffix in site_policy.Compressible:
             data = path.read_bytes()
-            for _, suffix in site_policy.Compressed[path.suffix]:
+            for _, suffix in site_policy.Encodings:
                 path.with_name(path.name + suffix).write_bytes(Encoders[suffix](data))
 
 

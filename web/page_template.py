@@ -204,7 +204,7 @@ def _write_files(root, files):
         element.text = text
 
 
-def build(template, designs, manifest, policy, needed_ids, languages=(), files=None):
+def build(template, designs, manifest, policy, needed_ids, languages, files):
     """The page: template filled from designs (the first the main
     window's), the manifest's description and theme colour, the policy,
     the codes of the languages it has besides English, and the built
@@ -221,7 +221,7 @@ def build(template, designs, manifest, policy, needed_ids, languages=(), files=N
     _meta(head, 'http-equiv', 'Content-Security-Policy').set('content', policy)
     _meta(head, 'name', 'description').set('content', manifest['description'])
     _meta(head, 'name', 'theme-color').set('content', manifest['theme_color'])
-    _write_files(root, files or {})
+    _write_files(root, files)
     filler = _Filler(root)
     for design in designs:
         filler.fill_window(design)

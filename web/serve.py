@@ -25,6 +25,8 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
     # Keeps the connection open between requests, as any real host does: a
     # page that loads a dozen files should not open a dozen connections.
     protocol_version = 'HTTP/1.1'
+    # Whether the response being sent depends on Accept-Encoding.
+    varies = False
 
     def send_head(self):
         path = self.translate_path(self.path)
@@ -33,11 +35,11 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
             return None
         if os.path.isdir(path) and self.path.split('?')[0].endswith('/'):
             path = os.path.join(path, 'index.html')
-        if os.path.splitext(path)[1] not in site_policy.Compressed or not os.path.isfile(path):
+        if os.path.splitext(path)[1] not in site_policy.Compressible or not os.path.isfile(path):
             return super().send_head()
         self.varies = True
         taken = accepted(self.headers.get('Accept-Encoding', ''))
-        for encoding, suffix in site_policy.Compressed[os.path.splitext(path)[1]]:
+        for encoding, suffix in site_policy.Encodings:
             if encoding in taken and os.path.isfile(path + suffix):
                 break
         else:
@@ -64,7 +66,7 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
     def end_headers(self):
         # A file that is sent compressed to some browsers and whole to
         # others differs by what each asked for: a cache between keeps both.
-        if getattr(self, 'varies', False):
+        if self.varies:
             self.send_header('Vary', 'Accept-Encoding')
             self.varies = False
         for name, value in self.server.site_headers.items():
@@ -98,7 +100,7 @@ def accepted(header):
         elif coding:
             (taken if quality > 0 else refused).add(coding)
     if anything:
-        taken |= {encoding for encodings in site_policy.Compressed.values() for encoding, _ in encodings} - refused
+        taken |= {encoding for encoding, _ in site_policy.Encodings} - refused
     return taken
 
 

@@ -98,5 +98,6 @@ Types = {
 # files sends the first of them the browser takes (Accept-Encoding), with
 # Content-Encoding and Vary: Accept-Encoding. Fonts and pictures are
 # compressed already.
-Compressed = {suffix: [('br', '.br'), ('gzip', '.gz')]
-              for suffix in ('.html', '.css', '.js', '.wasm', '.webmanifest', '.svg', '.json')}
+Compressible = {'.html', '.css', '.js', '.wasm', '.webmanifest', '.svg', '.json'}
+# (content coding, suffix), the host's first choice first.
+Encodings = [('br', '.br'), ('gzip', '.gz')]

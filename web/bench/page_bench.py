@@ -105,14 +105,15 @@ class Browser:
         shutil.rmtree(self.profile, ignore_errors=True)
 
     def wait(self, script):
-        WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(script))
+        """What script returns once it returns something."""
+        return WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(script))
 
 
 def compressed(path):
     """The bytes of path as a host with the build's precompressed files
     sends it to Chromium."""
-    brotli = path.with_name(path.name + '.br')
-    return (brotli if brotli.exists() else path).stat().st_size
+    packed = path.with_name(path.name + '.br')
+    return (packed if packed.exists() else path).stat().st_size
 
 
 def carried_engine(site):
@@ -145,7 +146,7 @@ def page_weight(site):
 
 # Resolves once the page is under a service worker (the one it has, or
 # the one given by URL, registered here when the page registers none).
-_UnderWorker = """
+UnderWorker = """
 const [worker, done] = [arguments[0], arguments[arguments.length - 1]];
 const container = navigator.serviceWorker;
 if (worker) container.register(worker);
@@ -155,8 +156,8 @@ container.ready.then(() => {
 });
 """
 
-_ReadyAt = "return performance.getEntriesByName('tavrel-ready')[0]?.startTime"
-_LoadedAt = "return performance.getEntriesByType('navigation')[0]?.loadEventEnd || undefined"
+ReadyAt = "return performance.getEntriesByName('tavrel-ready')[0]?.startTime"
+LoadedAt = "return performance.getEntriesByType('navigation')[0]?.loadEventEnd || undefined"
 
 
 # The pages timed, the site's first; each but the site's own a minimal
@@ -199,19 +200,18 @@ def ready_ratios(site, rounds):
                     driver.execute_cdp_cmd('Storage.clearDataForOrigin',
                                            {'origin': url.rstrip('/'), 'storageTypes': 'all'})
                 driver.get(url)
-                script = _LoadedAt if page == 'minimal' else _ReadyAt
-                WebDriverWait(driver, 30).until(lambda d: d.execute_script(script))
-                took = driver.execute_script(script)
+                script = LoadedAt if page == 'minimal' else ReadyAt
+                took = browser.wait(script)
                 if path == 'first visit' and page == 'Tavrel':
                     # The worker the page registers fills its cache: done
                     # before the next load, which it would slow.
-                    driver.execute_async_script(_UnderWorker, None)
+                    driver.execute_async_script(UnderWorker, None)
                 return took
 
             # The return visits' pages once, each then under its worker.
             for page in Pages:
                 load('return visit', page)
-                driver.execute_async_script(_UnderWorker, None if page == 'Tavrel' else 'minimal-sw.js')
+                driver.execute_async_script(UnderWorker, None if page == 'Tavrel' else 'minimal-sw.js')
             for key in servers:
                 load(*key)  # warms up the browser itself
             pages = list(Pages)

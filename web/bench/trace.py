@@ -30,7 +30,7 @@ import urllib.request
 
 import page_bench
 
-Root = pathlib.Path(__file__).resolve().parent.parent.parent
+Root = page_bench.Root
 
 # What the timeline is made of: loading and script, the workers', the
 # engine's compilation, and the page's own marks.
@@ -149,8 +149,6 @@ def timeline(events, origin):
         elif name in ('v8.compileModule', 'v8.evaluateModule', 'v8.compile', 'EvaluateScript', 'v8.run') and \
                 url.startswith(origin):
             add(event, f'{name:<18}{url[len(origin):]}')
-        elif name in ('v8.evaluateModule',) and event.get('args', {}).get('data', {}).get('url', '').startswith(origin):
-            add(event, f'{name:<18}{url}')
         elif name and (name.startswith('v8.wasm.') or name in ('wasm.StartStreamingCompilation', 'wasm.FinishStreaming',
                                                                'wasm.AsyncInstantiate', 'wasm.BaselineFinished')):
             add(event, name)
@@ -180,8 +178,8 @@ def main():
 
         def load():
             driver.get(server.url)
-            browser.wait(page_bench._ReadyAt)
-            browser.wait(page_bench._LoadedAt)
+            browser.wait(page_bench.ReadyAt)
+            browser.wait(page_bench.LoadedAt)
 
         # A first visit on a browser that has loaded the page before, as
         # in page_bench.py, then the service worker's.
@@ -192,7 +190,7 @@ def main():
         for path in page_bench.Paths:
             events = record(devtools, load)
             if path == 'first visit':
-                driver.execute_async_script(page_bench._UnderWorker, None)
+                driver.execute_async_script(page_bench.UnderWorker, None)
                 driver.get('about:blank')
             name = 'trace-' + path.split()[0] + '.json'
             (arguments.out / name).write_text(json.dumps({'traceEvents': events}), encoding='utf-8')

@@ -37,7 +37,7 @@ export class Converter {
     // button with the focus takes its own Enter, and a scale list whose
     // items are down takes it to pick one.
     document.getElementById('F4N').addEventListener('keydown', (event) => {
-      if (event.key === 'Enter' && !event.defaultPrevented && !event.isComposing && !event.altKey &&
+      if (event.key === 'Enter' && !event.isComposing && !event.altKey &&
           !event.ctrlKey && !event.metaKey && !event.shiftKey && this.#entryNames.includes(event.target.id)) {
         // Also keeps the key from reaching the box that a failed run
         // opens, whose OK would take it.
@@ -49,15 +49,10 @@ export class Converter {
 
   formLoad() {
     const { scales, findScale, units, startUnit } = this.#engine.lists;
-    const append = (list, items) => {
-      for (const item of items) {
-        list.append(new Option(item, item));
-      }
-    };
     this.#scaleLists.ScaleIn.setItems(scales);
     this.#scaleLists.ScaleOut.setItems([...scales, ...findScale]);
     for (const unitList of [this.#controls.UnitsIn, this.#controls.UnitsOut]) {
-      append(unitList, units);
+      unitList.append(...units.map((unit) => new Option(unit, unit)));
       unitList.value = startUnit[0];
     }
   }

@@ -52,7 +52,6 @@ export class HelpWindow {
   #dialog;
   #main;
   #close;
-  #place = () => this.#placeBeside();
 
   constructor(document) {
     this.#document = document;
@@ -62,7 +61,7 @@ export class HelpWindow {
     this.#close.addEventListener('click', () => this.#dialog.close());
     this.#dialog.addEventListener('close', () => {
       document.body.classList.remove('help-beside');
-      document.defaultView.removeEventListener('resize', this.#place);
+      document.defaultView.removeEventListener('resize', this.#placeBeside);
     });
     this.#dialog.addEventListener('keydown', (event) => {
       // Close is both the default and the cancel button; Enter on Close
@@ -78,7 +77,7 @@ export class HelpWindow {
     if (!this.#dialog.open) {
       this.#dialog.show();
       this.#placeBeside();
-      this.#document.defaultView.addEventListener('resize', this.#place);
+      this.#document.defaultView.addEventListener('resize', this.#placeBeside);
       // Opened afresh: from the top, as designed.
       this.#dialog.scrollTop = 0;
     }
@@ -87,7 +86,8 @@ export class HelpWindow {
 
   // Side by side if, so laid out, each window lies whole on the screen and
   // neither over the other.
-  #placeBeside() {
+  // A field, so that it is one function to add and remove as a listener.
+  #placeBeside = () => {
     const classes = this.#document.body.classList;
     classes.add('help-beside');
     const main = this.#main.getBoundingClientRect();
@@ -96,5 +96,5 @@ export class HelpWindow {
     const apart = help.left >= main.right || help.right <= main.left;
     classes.toggle('help-beside', apart && Math.min(main.left, help.left) >= 0 &&
                    Math.max(main.right, help.right) <= width);
-  }
+  };
 }

@@ -2,8 +2,7 @@
 // (web/wasm/tavrel_web.cpp): six texts in, one outcome out.
 //
 //   const engine = await loadEngine(new URL('tavrel.wasm', import.meta.url));
-//   (or compileEngine(url) first, then startEngine(module)), or from the
-//   module's bytes written into the page:
+//   or from the module's bytes written into the page:
 //   const engine = carriedEngine(document.getElementById('engine'));
 //   engine.calculate({ ScaleIn: '1/48', ScaleOut: '1/24', UnitsIn: 'mm',
 //                      UnitsOut: 'mm', ValueIn: '10', ValueOut: '0' })
@@ -49,7 +48,7 @@ export async function loadEngine(url) {
 // The engine's module, compiled while it downloads. A server that sends
 // it under another type than application/wasm gets it compiled once it is
 // all there.
-export async function compileEngine(url) {
+async function compileEngine(url) {
   const response = await fetch(url);
   if (!response.ok) {
     throw new Error(`${url}: ${response.status} ${response.statusText}`);
@@ -62,7 +61,7 @@ export async function compileEngine(url) {
 
 // The engine from its compiled module. The module is small enough that
 // the browser instantiates it at once, on the page's own thread.
-export function startEngine(module) {
+function startEngine(module) {
   const instance = new WebAssembly.Instance(module, stubs(module));
   instance.exports._initialize();
   return new Engine(instance.exports);
@@ -165,14 +164,11 @@ class Engine {
   }
 
   #text(at, length) {
-    at >>>= 0;
-    length >>>= 0;
-    const bytes = this.#memory();
+    const bytes = this.#bytesAt(at, length);
     let text = '';
-    for (let i = 0; i < length; ++i) {
-      const byte = bytes[at + i];
+    for (const byte of bytes) {
       if (byte >= 0x80) {
-        return decoder.decode(bytes.subarray(at, at + length));
+        return decoder.decode(bytes);
       }
       text += String.fromCharCode(byte);
     }

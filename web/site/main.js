@@ -1,5 +1,6 @@
-// Starts the page: the engine, then the window's Form_Load. The moment the
-// window can calculate is marked 'tavrel-ready' for tests and benchmarks.
+// Starts the page: the engine, the page's language, then the window's
+// Form_Load. The moment the window can calculate is marked 'tavrel-ready'
+// for tests and benchmarks.
 //
 // The build merges this module with every module it imports and writes
 // them into the page, with the engine's bytes beside (web/build_site.py):
@@ -11,14 +12,16 @@ import { carriedEngine } from './engine.js';
 import { pageLanguage } from './languages.js';
 import { Converter } from './converter.js';
 
-const engine = carriedEngine(document.getElementById('engine'));
-// Another language than English comes with its module and catalogue;
-// English asks for neither. The URL keeps esbuild from merging the module
-// into this one. Without them, English.
+// Another language than English comes with its module and catalogue,
+// asked for before the engine is compiled; English asks for neither. The
+// URL keeps esbuild from merging the module into this one. Without them,
+// English.
 const language = pageLanguage(document.documentElement, navigator.languages);
-const translation = language && await import(new URL('translation.js', import.meta.url).href)
+const translating = language && import(new URL('translation.js', import.meta.url).href)
   .then(({ loadTranslation }) => loadTranslation(language))
   .catch((error) => console.error(error));
+const engine = carriedEngine(document.getElementById('engine'));
+const translation = translating && await translating;
 translation?.apply(document);
 new Converter(document, engine, translation).formLoad();
 performance.mark('tavrel-ready');
