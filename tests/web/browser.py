@@ -19,20 +19,30 @@ Flags = ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic', '-
 _driver = None
 
 
+def start(prefs=None, logs=False):
+    """A new browser with a profile of its own, and the preferences given;
+    with logs, it keeps its console and network logs. (driver, quit)."""
+    profile = tempfile.mkdtemp(prefix='tavrel-chromium-')
+    options = webdriver.ChromeOptions()
+    options.binary_location = '/usr/bin/chromium'
+    for flag in Flags + [f'--user-data-dir={profile}']:
+        options.add_argument(flag)
+    if prefs:
+        options.add_experimental_option('prefs', prefs)
+    if logs:
+        options.set_capability('goog:loggingPrefs', {'browser': 'ALL', 'performance': 'ALL'})
+    session = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+
+    def quit():
+        session.quit()
+        shutil.rmtree(profile, ignore_errors=True)
+    return session, quit
+
+
 def driver():
     global _driver
     if _driver is None:
-        profile = tempfile.mkdtemp(prefix='tavrel-chromium-')
-        options = webdriver.ChromeOptions()
-        options.binary_location = '/usr/bin/chromium'
-        for flag in Flags + [f'--user-data-dir={profile}']:
-            options.add_argument(flag)
-        options.set_capability('goog:loggingPrefs', {'browser': 'ALL', 'performance': 'ALL'})
-        _driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
-
-        def quit():
-            _driver.quit()
-            shutil.rmtree(profile, ignore_errors=True)
+        _driver, quit = start(logs=True)
         atexit.register(quit)
     return _driver
 

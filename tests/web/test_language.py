@@ -9,13 +9,9 @@ the page as it is and asks for no catalogue.
 Headless Chromium takes navigator.languages from the intl.accept_languages
 preference (or --accept-lang), not from --lang."""
 
-import shutil
-import tempfile
 import unittest
 import xml.etree.ElementTree as ET
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.keys import Keys
 
 import browser
@@ -84,18 +80,8 @@ def catalogue(code):
 
 def chromium(languages):
     """A browser of its own, asking for languages; quit by the caller."""
-    profile = tempfile.mkdtemp(prefix='tavrel-chromium-')
-    options = webdriver.ChromeOptions()
-    options.binary_location = '/usr/bin/chromium'
-    for flag in browser.Flags + [f'--user-data-dir={profile}']:
-        options.add_argument(flag)
-    options.add_experimental_option('prefs', {'intl.accept_languages': languages})
-    driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+    driver, quit = browser.start(prefs={'intl.accept_languages': languages})
     driver.set_script_timeout(30)
-
-    def quit():
-        driver.quit()
-        shutil.rmtree(profile, ignore_errors=True)
     return driver, quit
 
 

@@ -33,15 +33,13 @@ import subprocess
 import sys
 import tempfile
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
 
 Here = pathlib.Path(__file__).resolve().parent
 Root = Here.parent.parent
 sys.path.insert(0, str(Root / 'tests' / 'web'))
 
-from browser import Flags  # noqa: E402  the tests' Chromium, started the same way
+from browser import start as start_chromium  # noqa: E402  the tests' Chromium, started the same way
 
 # How the page is loaded: anew (no HTTP cache, no service worker), and
 # again under the service worker it registered (the minimal page under
@@ -92,17 +90,8 @@ class Server:
 
 class Browser:
     def __init__(self):
-        self.profile = tempfile.mkdtemp(prefix='tavrel-bench-')
-        options = webdriver.ChromeOptions()
-        options.binary_location = '/usr/bin/chromium'
-        for flag in Flags + [f'--user-data-dir={self.profile}']:
-            options.add_argument(flag)
-        self.driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+        self.driver, self.quit = start_chromium()
         self.driver.set_script_timeout(120)
-
-    def quit(self):
-        self.driver.quit()
-        shutil.rmtree(self.profile, ignore_errors=True)
 
     def wait(self, script):
         """What script returns once it returns something."""
