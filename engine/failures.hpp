@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace tavrel {
@@ -50,9 +51,14 @@ inline constexpr std::array FailureTexts{
 
 inline constexpr std::size_t FailureKindCount = FailureTexts.size();
 
+// Each row stands at its kind's index, so a lookup is an index. Each
+// message views a whole literal, so its data() is a C string as well: the
+// window hands it on as one, as the key of its translation.
 static_assert([] {
     for (std::size_t i = 0; i < FailureKindCount; ++i) {
-        if (static_cast<std::size_t>(FailureTexts.at(i).kind) != i) {
+        const FailureText& row = FailureTexts.at(i);
+        if (static_cast<std::size_t>(row.kind) != i ||
+            std::char_traits<char>::length(row.message.data()) != row.message.size()) {
             return false;
         }
     }

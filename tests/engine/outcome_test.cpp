@@ -2,10 +2,12 @@
 #include "test_main.hpp"
 
 #include "engine/failures.hpp"
+#include "tests/shown.hpp"
 
 #include <QTest>
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 using namespace tavrel;
@@ -42,7 +44,9 @@ private slots:
         QTest::newRow("write") << writes(Control::ValueOut, "20.0") << "writes \"20.0\" into ValueOut";
         QTest::newRow("found scale") << writes(Control::ScaleOut, "1/96") << "writes \"1/96\" into ScaleOut";
         QTest::newRow("failure") << fails(FailureKind::InvalidValueFrom, Control::ValueIn)
-                                 << "fails with \"Invalid Value to Convert From\", focus on ValueIn";
+                                 << QStringLiteral("fails with \"%1\", focus on ValueIn")
+                                        .arg(QString::fromUtf8(
+                                            shown::textNamed(shown::Messages, "InvalidValueFrom").data()));
     }
     void printsForAPerson() {
         QFETCH(Outcome, outcome);
@@ -50,24 +54,21 @@ private slots:
         QCOMPARE(QString::fromStdString(describe(outcome)), printed);
         // QCOMPARE looks toString up the same way from inside QTest.
         using QTest::toString;
-        const std::unique_ptr<char[]> shown(toString(outcome));
-        QCOMPARE(QString::fromUtf8(shown.get()), printed);
+        const std::unique_ptr<char[]> fromQtTest(toString(outcome));
+        QCOMPARE(QString::fromUtf8(fromQtTest.get()), printed);
     }
 
     void messagesReadAsTheUserSeesThem_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("text");
-        const auto row = [](const char* name, FailureKind kind, const char* text) {
-            const std::string_view message = messageOf(kind);
-            QTest::newRow(name) << QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())) << text;
-        };
-        row("InvalidScaleFrom", FailureKind::InvalidScaleFrom, "Invalid Scale to Convert From");
-        row("InvalidScaleTo", FailureKind::InvalidScaleTo, "Invalid Scale to Convert To");
-        row("InvalidValueFrom", FailureKind::InvalidValueFrom, "Invalid Value to Convert From");
-        row("InvalidValueTo", FailureKind::InvalidValueTo, "Invalid Value to Convert To");
-        row("ZeroValueFrom", FailureKind::ZeroValueFrom, "Zero is Invalid Value From");
-        row("ZeroValueTo", FailureKind::ZeroValueTo, "Zero is Invalid Value To");
-        row("OutOfRange", FailureKind::OutOfRange, "Value out of range");
+        QCOMPARE(FailureKindCount, shown::Messages.size());
+        for (const FailureText& failure : FailureTexts) {
+            const std::string_view message = messageOf(failure.kind);
+            const std::string_view text = shown::textNamed(shown::Messages, failure.name);
+            QTest::newRow(std::string(failure.name).c_str())
+                << QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()))
+                << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        }
     }
     void messagesReadAsTheUserSeesThem() {
         QFETCH(QString, message);

@@ -28,9 +28,9 @@ QStringList itemsOf(const QComboBox* list) {
     return items;
 }
 
-const QStringList Scales{"1/144", "1/96", "1/76",   "1/72",  "1/48",  "1/32",  "1/24",  "1/12", "1/9",
-                         "1/8",   "1/1",  "1/1200", "1/720", "1/700", "1/600", "1/500", "1/350"};
-const QStringList Units{"mm", "cm", "m", "in", "ft/in"};
+const QStringList Scales = qtTexts(tavrel::shown::Scales);
+const QStringList Units = qtTexts(tavrel::shown::Units);
+const QString FindScale = qtText(tavrel::shown::FindScale);
 
 // Each key straight to the widget with the keyboard focus.
 class OffscreenKeyboard final : public Keyboard {
@@ -56,15 +56,12 @@ private slots:
     void cleanup() { window.reset(); }
 
     void startsWithTheDesignedTextsAndLists() {
-        QCOMPARE(window->windowTitle(), QString("Tavrel"));
-        QCOMPARE(ScaleIn->currentText(), QString("1/1"));
-        QCOMPARE(ScaleOut->currentText(), QString("1/1"));
-        QCOMPARE(ValueIn->text(), QString("0"));
-        QCOMPARE(ValueOut->text(), QString("0"));
-        QCOMPARE(UnitsIn->currentText(), QString("mm"));
-        QCOMPARE(UnitsOut->currentText(), QString("mm"));
+        QCOMPARE(window->windowTitle(), qtText(tavrel::shown::MainTitle));
+        for (const auto& [name, text] : tavrel::shown::Started) {
+            QCOMPARE(textOf(controlOf<QWidget>(*window, qPrintable(qtText(name)))), qtText(text));
+        }
         QCOMPARE(itemsOf(ScaleIn), Scales);
-        QCOMPARE(itemsOf(ScaleOut), Scales + QStringList{"?"});
+        QCOMPARE(itemsOf(ScaleOut), Scales + QStringList{FindScale});
         QCOMPARE(itemsOf(UnitsIn), Units);
         QCOMPARE(itemsOf(UnitsOut), Units);
         QVERIFY(ScaleIn->isEditable() && ScaleOut->isEditable());
@@ -123,8 +120,10 @@ private slots:
     }
 
     void captionsFitTheirDesignedBoxes() {
-        for (const char* name : {"ScaleInLabel", "ScaleOutLabel", "ValueInLabel", "ValueOutLabel"}) {
-            const auto* label = controlOf<QLabel>(*window, name);
+        for (const auto& [caption, text] : tavrel::shown::Captions) {
+            const QByteArray name = qtText(caption).toUtf8();
+            const auto* label = controlOf<QLabel>(*window, name.constData());
+            QCOMPARE(label->text(), qtText(text));
             QVERIFY2(label->font().bold(), name);
             QCOMPARE(label->font().pointSizeF(), 9.75);
             const QFontInfo face(label->font());
@@ -135,7 +134,9 @@ private slots:
             QVERIFY2(metrics.height() <= label->height(), name);
             QCOMPARE(label->focusPolicy(), Qt::NoFocus);
         }
-        QCOMPARE(controlOf<QLabel>(*window, "ValueOutLabel")->text(), QString(" Result    :  Units"));
+        for (const auto& [button, text] : tavrel::shown::Buttons) {
+            QCOMPARE(controlOf<QPushButton>(*window, qPrintable(qtText(button)))->text(), qtText(text));
+        }
     }
 
     void tabFollowsTheDesignedOrder() {
@@ -156,19 +157,20 @@ private slots:
         QCOMPARE(current, ValueIn);
     }
 
-    // clang-format off
     void tellsAScreenReaderWhichControlIsWhich_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("accessibleName");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("ScaleIn") << "ScaleIn" << "Scale to Convert From" << "ScaleInLabel";
-        QTest::newRow("ScaleOut") << "ScaleOut" << "Scale to Convert To" << "ScaleOutLabel";
-        QTest::newRow("ValueIn") << "ValueIn" << "Value to Convert From" << "ValueInLabel";
-        QTest::newRow("UnitsIn") << "UnitsIn" << "Units to Convert From" << "";
-        QTest::newRow("ValueOut") << "ValueOut" << "Result" << "ValueOutLabel";
-        QTest::newRow("UnitsOut") << "UnitsOut" << "Result Units" << "";
+        // The captions that name a control, by the control.
+        const QHash<QString, QString> captions{{"ScaleIn", "ScaleInLabel"},
+                                               {"ScaleOut", "ScaleOutLabel"},
+                                               {"ValueIn", "ValueInLabel"},
+                                               {"ValueOut", "ValueOutLabel"}};
+        for (const auto& [control, accessibleName] : tavrel::shown::AccessibleNames) {
+            const QString name = qtText(control);
+            QTest::newRow(qPrintable(name)) << name << qtText(accessibleName) << captions.value(name);
+        }
     }
-    // clang-format on
     void tellsAScreenReaderWhichControlIsWhich() {
         QFETCH(QString, name);
         QFETCH(QString, accessibleName);
@@ -226,7 +228,7 @@ private slots:
         giveFocus(UnitsIn);
         typeKeys("xyz");
         QVERIFY(Units.contains(UnitsIn->currentText()));
-        QCOMPARE(UnitsIn->count(), 5);
+        QCOMPARE(itemsOf(UnitsIn), Units);
     }
 
     void reportsAnErrorInAMessageBoxThenMovesTheFocus() {
@@ -237,8 +239,8 @@ private slots:
         answerNextMessageBox(answer);
         QTest::mouseClick(Run, Qt::LeftButton);
         QVERIFY(answer.seen);
-        QCOMPARE(answer.title, QString("Error"));
-        QCOMPARE(answer.text, QString("Invalid Value to Convert From"));
+        QCOMPARE(answer.title, qtText(tavrel::shown::ErrorTitle));
+        QCOMPARE(answer.text, qtText(tavrel::shown::textNamed(tavrel::shown::Messages, "InvalidValueFrom")));
         QCOMPARE(answer.buttonCount, 1);
         QVERIFY(answer.okButton);
         QCOMPARE(answer.icon, QMessageBox::NoIcon);
@@ -252,20 +254,20 @@ private slots:
     void findsAnUnknownScaleAndKeepsTheQuestionMark() {
         typeInto(ScaleIn, "1/48");
         ScaleOut->setCurrentIndex(ScaleOut->count() - 1);
-        QCOMPARE(ScaleOut->currentText(), QString("?"));
+        QCOMPARE(ScaleOut->currentText(), FindScale);
         typeInto(ValueIn, "100");
         typeInto(ValueOut, "50");
         pressKey(Qt::Key_Return);
         QCOMPARE(ScaleOut->currentText(), QString("1/96"));
         QCOMPARE(ValueOut->text(), QString("50"));
-        QCOMPARE(itemsOf(ScaleOut), Scales + QStringList{"?"});
+        QCOMPARE(itemsOf(ScaleOut), Scales + QStringList{FindScale});
 
         // Picking "?" again from the open list brings unknown-scale mode back.
         ScaleOut->showPopup();
         QTRY_VERIFY(ScaleOut->view()->isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), ScaleOut->view());
         pressKey(Qt::Key_Return);
-        QCOMPARE(ScaleOut->currentText(), QString("?"));
+        QCOMPARE(ScaleOut->currentText(), FindScale);
     }
 
     void clearResetsBothValuesOnly() {

@@ -10,6 +10,9 @@
 #include "ui/translations.hpp"
 #include "window_test_support.hpp"
 
+#include "engine/scale_entry.hpp"
+#include "engine/units.hpp"
+
 #include <QDir>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -22,6 +25,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string_view>
 
 using namespace tavrel::ui;
 using namespace tavrel::test;
@@ -167,16 +171,19 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("text");
         for (const double points : {9.0, 10.0, 11.0, 12.0}) {
-            const auto row = [points](const char* control, const char* text) {
-                QTest::addRow("%s %s at %g pt", control, text, points) << points << control << text;
+            const auto row = [points](std::string_view control, std::string_view text) {
+                QTest::addRow("%s %s at %g pt", qPrintable(qtText(control)), qPrintable(qtText(text)), points)
+                    << points << qtText(control) << qtText(text);
             };
+            // Whatever the engine lists.
             for (const char* list : {"ScaleIn", "ScaleOut"}) {
-                for (const char* scale : {"1/1200", "1/350", "1/144", "?"}) {
+                for (const std::string_view scale : tavrel::scale_entry::Listed) {
                     row(list, scale);
                 }
             }
+            row("ScaleOut", tavrel::scale_entry::FindScale);
             for (const char* list : {"UnitsIn", "UnitsOut"}) {
-                for (const char* unit : {"mm", "cm", "m", "in", "ft/in"}) {
+                for (const std::string_view unit : tavrel::units::Listed) {
                     row(list, unit);
                 }
             }
@@ -184,9 +191,9 @@ private slots:
                 row(field, "12345.67");
                 row(field, "-1234.56");
             }
-            row("Help", "Help");
-            row("Clear", "Clear");
-            row("Run", "Calculate");
+            for (const auto& [button, text] : tavrel::shown::Buttons) {
+                row(button, text);
+            }
         }
     }
     void everyTextFitsItsBox() {

@@ -18,38 +18,21 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Help") << "Help" << QRect(16, 24, 432, 21)
-                              << "Mode 1: Converting a dimension from one Scale to another";
-        QTest::newRow("Label1") << "Label1" << QRect(16, 56, 404, 45)
-                                << "1) Choose the scale of the known dimension from the drop down list. If the scale "
-                                   "desired isn't included in the list it may be manually entered in the format "
-                                   "\"n/n\" with \"n\" being a numeric value";
-        QTest::newRow("Label2") << "Label2" << QRect(16, 112, 413, 29)
-                                << "2) Enter the value of the known dimension, if the units are going to be feet and "
-                                   "inches the format should be \"feet/inches\".";
-        QTest::newRow("Label3") << "Label3" << QRect(16, 152, 417, 17)
-                                << "3) Choose the units of the known value from the drop down list.";
-        QTest::newRow("Label4") << "Label4" << QRect(16, 176, 417, 41)
-                                << "4) Choose the units and scale of the unknown dimension in the same manner and "
-                                   "click on \"Calculate\". The dimension converted to the desired scale and units "
-                                   "will be displayed in the \"Results\" box.";
-        QTest::newRow("Label5") << "Label5" << QRect(16, 232, 425, 33)
-                                << "NOTE: By choosing the same scale in both sides of the calculation and using "
-                                   "different units this application may be used to convert from one unit to another.";
-        QTest::newRow("Label6") << "Label6" << QRect(16, 280, 465, 25)
-                                << "Mode B: Obtaining an unknown scale from two known dimensions.";
-        QTest::newRow("Label7") << "Label7" << QRect(16, 320, 441, 17)
-                                << "1) Enter the first known scale and dimension, value and units as above.";
-        QTest::newRow("Label8") << "Label8" << QRect(16, 352, 441, 25)
-                                << "2) Enter the second known dimension, value and units instead of just the units.";
-        QTest::newRow("Label9") << "Label9" << QRect(16, 392, 409, 33)
-                                << "3) Choose \"?\" from the scale in the dropdown list on the right side of the "
-                                   "form. It is the last thing in the drop down list. ";
-        QTest::newRow("Label10") << "Label10" << QRect(16, 440, 417, 41)
-                                 << "4) Click on \"Calculate\" and the previously unknown scale will appear in the box "
-                                    "labeled \"Scale to Convert To\". The format is \"1/n\" or \"n/1\". If \"n\" is "
-                                    "greater than 100 it will be rounded. If not, it will display with two digits to "
-                                    "the right of the decimal point.";
+        // Twips of the design at 15 per logical pixel, by the label's name.
+        const QHash<QString, QRect> designed{
+            {"Help", QRect(16, 24, 432, 21)},     {"Label1", QRect(16, 56, 404, 45)},
+            {"Label2", QRect(16, 112, 413, 29)},  {"Label3", QRect(16, 152, 417, 17)},
+            {"Label4", QRect(16, 176, 417, 41)},  {"Label5", QRect(16, 232, 425, 33)},
+            {"Label6", QRect(16, 280, 465, 25)},  {"Label7", QRect(16, 320, 441, 17)},
+            {"Label8", QRect(16, 352, 441, 25)},  {"Label9", QRect(16, 392, 409, 33)},
+            {"Label10", QRect(16, 440, 417, 41)},
+        };
+        QCOMPARE(designed.size(), static_cast<qsizetype>(tavrel::shown::Help.size()));
+        for (const auto& [label, text] : tavrel::shown::Help) {
+            const QString name = qtText(label);
+            QVERIFY2(designed.contains(name), qPrintable(name));
+            QTest::newRow(qPrintable(name)) << name << designed.value(name) << qtText(text);
+        }
     }
     void showsTheInstructionsAsDesigned() {
         QFETCH(QString, name);
@@ -65,7 +48,7 @@ private slots:
         QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
                  qPrintable(QString::number(label->heightForWidth(label->width()))));
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
-        const bool heading = name == "Help" || name == "Label6";
+        const bool heading = qtTexts(tavrel::shown::HelpHeadings).contains(name);
         QCOMPARE(label->font().bold(), heading);
         const QFontInfo face(label->font());
         QCOMPARE(face.family(), faceFor("MS Sans Serif"));
@@ -79,10 +62,10 @@ private slots:
         HelpForm help;
         help.show();
         QVERIFY(QTest::qWaitForWindowActive(&help));
-        QCOMPARE(help.windowTitle(), QString("Tavrel Help"));
+        QCOMPARE(help.windowTitle(), qtText(tavrel::shown::HelpTitle));
         QCOMPARE(help.size(), QSize(473, 554));
         auto* close = help.findChild<QPushButton*>("Close");
-        QCOMPARE(close->text(), QString("Close"));
+        QCOMPARE(close->text(), qtText(tavrel::shown::Close));
         QCOMPARE(close->geometry(), QRect(368, 512, 81, 25));
         QVERIFY(close->isDefault());
         QCOMPARE(QApplication::focusWidget(), close);

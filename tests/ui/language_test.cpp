@@ -15,31 +15,14 @@ using namespace tavrel::test;
 
 namespace {
 
-struct Expected {
-    const char* language;
-    const char* scaleInCaption;
-    const char* run;
-    const char* errorTitle;
-    const char* invalidValueFrom;
-    const char* helpTitle;
-    const char* firstHeading;
-};
-
-// The texts as translators wrote them, and English as it stands.
-const Expected Languages[] = {
-    {"en", "Scale to Convert From", "Calculate", "Error", "Invalid Value to Convert From", "Tavrel Help",
-     "Mode 1: Converting a dimension from one Scale to another"},
-    {"de", "Ausgangsmaßstab", "Berechnen", "Fehler", "Ungültiger Ausgangswert", "Tavrel-Hilfe",
-     "Modus 1: Ein Maß in einen anderen Maßstab umrechnen"},
-    {"ja", "元の縮尺", "計算", "エラー", "元の値が正しくありません", "Tavrel ヘルプ",
-     "モード 1: 寸法を別の縮尺に換算する"},
-};
+using Expected = tavrel::shown::InLanguage;
 
 const Expected* expected() {
     const QByteArray language = qgetenv("TAVREL_EXPECTED_LANGUAGE");
-    const auto* found = std::find_if(std::begin(Languages), std::end(Languages),
-                                     [&](const Expected& row) { return language == row.language; });
-    return found == std::end(Languages) ? nullptr : found;
+    const auto& languages = tavrel::shown::Languages;
+    const auto* found = std::find_if(languages.begin(), languages.end(),
+                                     [&](const Expected& row) { return language.toStdString() == row.language; });
+    return found == languages.end() ? nullptr : found;
 }
 
 } // namespace
@@ -61,14 +44,14 @@ private slots:
     void cleanup() { window.reset(); }
 
     void showsTheMainWindowInTheLanguage() {
-        QCOMPARE(window->windowTitle(), QString("Tavrel"));
-        QCOMPARE(controlOf<QLabel>(*window, "ScaleInLabel")->text(), QString::fromUtf8(language_->scaleInCaption));
-        QCOMPARE(ScaleIn->accessibleName(), QString::fromUtf8(language_->scaleInCaption));
+        QCOMPARE(window->windowTitle(), qtText(tavrel::shown::MainTitle));
+        QCOMPARE(controlOf<QLabel>(*window, "ScaleInLabel")->text(), qtText(language_->scaleInCaption));
+        QCOMPARE(ScaleIn->accessibleName(), qtText(language_->scaleInCaption));
         QCOMPARE(ScaleIn->accessibleDescription(), ScaleIn->accessibleName());
-        QCOMPARE(Run->text(), QString::fromUtf8(language_->run));
+        QCOMPARE(Run->text(), qtText(language_->run));
         // The lists are the engine's data, the same in every language.
-        QCOMPARE(ScaleOut->itemText(ScaleOut->count() - 1), QString("?"));
-        QCOMPARE(UnitsIn->currentText(), QString("mm"));
+        QCOMPARE(ScaleOut->itemText(ScaleOut->count() - 1), qtText(tavrel::shown::FindScale));
+        QCOMPARE(UnitsIn->currentText(), qtText(tavrel::shown::textNamed(tavrel::shown::Started, "UnitsIn")));
     }
 
     void reportsAFailureInTheLanguageThenMovesTheFocus() {
@@ -78,8 +61,8 @@ private slots:
         answerNextMessageBox(answer);
         QTest::mouseClick(Run, Qt::LeftButton);
         QVERIFY(answer.seen);
-        QCOMPARE(answer.title, QString::fromUtf8(language_->errorTitle));
-        QCOMPARE(answer.text, QString::fromUtf8(language_->invalidValueFrom));
+        QCOMPARE(answer.title, qtText(language_->errorTitle));
+        QCOMPARE(answer.text, qtText(language_->invalidValueFrom));
         QCOMPARE(answer.buttonCount, 1);
         QCOMPARE(window->focusWidget(), ValueIn);
     }
@@ -95,8 +78,8 @@ private slots:
         HelpForm* help = window->helpForm();
         QVERIFY(help != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(help));
-        QCOMPARE(help->windowTitle(), QString::fromUtf8(language_->helpTitle));
-        QCOMPARE(controlOf<QLabel>(*help, "Help")->text(), QString::fromUtf8(language_->firstHeading));
+        QCOMPARE(help->windowTitle(), qtText(language_->helpTitle));
+        QCOMPARE(controlOf<QLabel>(*help, "Help")->text(), qtText(language_->firstHeading));
     }
 };
 

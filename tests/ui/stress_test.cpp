@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <memory>
 #include <span>
+#include <string_view>
 
 using namespace tavrel::ui;
 using namespace tavrel::test;
@@ -33,7 +34,7 @@ struct Case {
     const char* unitsIn;
     const char* valueOut;
     const char* unitsOut;
-    const char* shows;
+    std::string_view shows;
 };
 
 constexpr std::array Conversions{
@@ -51,10 +52,13 @@ constexpr std::array FoundScales{
     Case{"1/48", "?", "100", "mm", "4/2", "ft/in", "1/3.78"},
 };
 
+using tavrel::shown::Messages;
+using tavrel::shown::textNamed;
+
 constexpr std::array Errors{
-    Case{"48", "1/24", "10", "mm", "0", "mm", "Invalid Scale to Convert From"},
-    Case{"1/48", "1/24", "abc", "cm", "0", "mm", "Invalid Value to Convert From"},
-    Case{"1/48", "?", "100", "mm", "0", "mm", "Zero is Invalid Value To"},
+    Case{"48", "1/24", "10", "mm", "0", "mm", textNamed(Messages, "InvalidScaleFrom")},
+    Case{"1/48", "1/24", "abc", "cm", "0", "mm", textNamed(Messages, "InvalidValueFrom")},
+    Case{"1/48", "?", "100", "mm", "0", "mm", textNamed(Messages, "ZeroValueTo")},
 };
 
 // Everything that could pile up: windows, widgets anywhere, and objects
@@ -148,7 +152,7 @@ private slots:
         // One run of each kind first, so that whatever Qt creates once and
         // keeps (styles, fonts of the error box) exists before counting.
         for (const Case& run : {Conversions.front(), FoundScales.front(), Errors.front()}) {
-            QCOMPARE(calculate(run), QString::fromUtf8(run.shows));
+            QCOMPARE(calculate(run), qtText(run.shows));
         }
         const Census before = census(*window);
 
@@ -156,13 +160,13 @@ private slots:
         for (int round = 0; round < rounds; ++round) {
             for (const auto& runs : {std::span<const Case>(Conversions), std::span<const Case>(FoundScales)}) {
                 const Case& run = runs[static_cast<std::size_t>(round) % runs.size()];
-                QCOMPARE(calculate(run), QString::fromUtf8(run.shows));
+                QCOMPARE(calculate(run), qtText(run.shows));
             }
             // An error box now and then; each is a window of its own while it
             // is shown.
             if (round % 20 == 0) {
                 const Case& error = Errors.at(static_cast<std::size_t>(round / 20) % Errors.size());
-                QCOMPARE(calculate(error), QString::fromUtf8(error.shows));
+                QCOMPARE(calculate(error), qtText(error.shows));
             }
         }
 

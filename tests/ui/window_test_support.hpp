@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/shown.hpp"
 #include "ui/application.hpp"
 #include "ui/converter.hpp"
 
@@ -15,8 +16,25 @@
 #include <QWidget>
 
 #include <memory>
+#include <string_view>
 
 namespace tavrel::test {
+
+// A text of the tests' tables (tests/shown.hpp), or of the engine's, as Qt
+// holds it.
+inline QString qtText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A list's items as Qt holds them.
+template <class Items>
+QStringList qtTexts(const Items& items) {
+    QStringList texts;
+    for (const std::string_view item : items) {
+        texts << qtText(item);
+    }
+    return texts;
+}
 
 // The window's control of that name; without it the tests cannot go on.
 template <class T>

@@ -17,6 +17,7 @@ return {
   ScaleIn: text('ScaleIn'), ScaleOut: text('ScaleOut'), UnitsIn: text('UnitsIn'),
   UnitsOut: text('UnitsOut'), ValueIn: text('ValueIn'), ValueOut: text('ValueOut'),
   error: document.getElementById('ErrorDialog').open,
+  failure: document.getElementById('ErrorDialog').dataset.failure ?? null,
   message: document.getElementById('ErrorMessage').textContent,
   help: document.getElementById('HelpForm').open,
   focus: document.activeElement ? document.activeElement.id : '',

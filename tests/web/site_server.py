@@ -1,5 +1,6 @@
-"""The built site served by web/serve.py on a free port of this machine,
-for as long as a test needs it, and stopped when it says so."""
+"""The built site served by web.host.serve on a free port of this machine,
+for as long as a test (or a measurement) needs it, and stopped when it
+says so."""
 
 import atexit
 import os
@@ -12,16 +13,20 @@ Site = pathlib.Path(os.environ.get('TAVREL_WEB_SITE', Root / 'build-web' / 'site
 
 
 class SiteServer:
-    def __init__(self):
-        if not (Site / 'index.html').is_file():
-            raise RuntimeError(f'No site in {Site}: build it with scripts/web')
+    """site: the folder served, the built site by default; log: a file the
+    server writes a line to for each request, none by default."""
+
+    def __init__(self, site=None, log=None):
+        site = site or Site
+        if not (site / 'index.html').is_file():
+            raise RuntimeError(f'No site in {site}: build it with scripts/web')
         self.process = subprocess.Popen(
-            [sys.executable, str(Root / 'web' / 'serve.py'), str(Site), '--port', '0', '--quiet'],
-            stdout=subprocess.PIPE, text=True)
+            [sys.executable, '-m', 'web.host.serve', str(site), '--port', '0'] + ([] if log else ['--quiet']),
+            cwd=Root, stdout=subprocess.PIPE, stderr=log, text=True)
         line = self.process.stdout.readline()
         if not line.startswith('serving on '):
             self.stop()
-            raise RuntimeError(f'web/serve.py did not start: {line!r}')
+            raise RuntimeError(f'web.host.serve did not start: {line!r}')
         self.port = int(line.split()[-1])
         self.origin = f'http://localhost:{self.port}'
         self.url = self.origin + '/'

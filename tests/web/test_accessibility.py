@@ -3,7 +3,7 @@ the main window alone, with Help open, with the "Error" box open and with a
 scale list dropped down. Any violation of axe's rules (WCAG 2 A and AA and
 axe's best practices) fails, named with its impact and the elements at
 fault. axe-core comes from npm, pinned and installed by
-scripts/install-deps --web into build-npm/; the test puts it into the page
+scripts/install-deps --web into node_modules/; the test puts it into the page
 itself, which its own policy would not let load it."""
 
 import unittest
@@ -13,7 +13,7 @@ from selenium.webdriver.common.keys import Keys
 import page
 import site_server
 
-Axe = site_server.Root / 'build-npm' / 'node_modules' / 'axe-core' / 'axe.min.js'
+Axe = site_server.Root / 'node_modules' / 'axe-core' / 'axe.min.js'
 
 Sizes = {
     'desktop': {'width': 1280, 'height': 900, 'deviceScaleFactor': 1, 'mobile': False},

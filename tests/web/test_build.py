@@ -1,25 +1,25 @@
 """The site's build on designs and sources it must refuse, and the service
 worker's cache name, which changes with the site and only with it. No
-browser: web/build_site.py's steps on copies of ui/*.ui and web/site/."""
+browser: web.builder's steps on copies of ui/*.ui and web/site/."""
 
 import pathlib
 import re
-import sys
 import tempfile
 import unittest
 import xml.etree.ElementTree as ET
 
-Root = pathlib.Path(__file__).resolve().parents[2]
-sys.path.insert(0, str(Root / 'web'))
-
-import build_site  # noqa: E402
-import site_policy  # noqa: E402
-import ui_design  # noqa: E402
+import page
+import shown
+from web.builder import assemble, names, ui_design
+from web.host import policy
 
 Manifest = {'description': 'd', 'theme_color': '#000', 'background_color': '#fff'}
 
 # What the page carries, but the built style: a module and an engine.
-Carried = {build_site.EntryModule: 'document.title = "x < y && y > z";', build_site.EngineFile: 'AGFzbQEAAAA='}
+Carried = {assemble.EntryModule: 'document.title = "x < y && y > z";', assemble.EngineFile: 'AGFzbQEAAAA='}
+
+# What the engine says of itself, as far as the names take it.
+Description = {'controls': page.Entries, 'failureContext': 'Failure'}
 
 
 def without(ui_text, name):
@@ -41,19 +41,34 @@ class BuildTest(unittest.TestCase):
     def setUp(self):
         self.folder = tempfile.TemporaryDirectory()
         self.addCleanup(self.folder.cleanup)
-        self.sources = {path.name: path.read_text(encoding='utf-8') for path, _ in build_site.Designs}
-        for name in ('index.html', 'tavrel.css'):
-            self.sources[name] = (build_site.Sources / name).read_text(encoding='utf-8')
+        self.sources = {path.name: path.read_text(encoding='utf-8') for path, _ in assemble.Designs}
+        for name in (assemble.PageFile, assemble.StyleFile):
+            self.sources[name] = (assemble.Sources / name).read_text(encoding='utf-8')
 
-    def build(self, sources, carried=Carried):
+    def designs(self, sources):
         designs = []
-        for path, layout in build_site.Designs:
+        for path, layout in assemble.Designs:
             copy = pathlib.Path(self.folder.name) / path.name
             copy.write_text(sources[path.name], encoding='utf-8')
             designs.append((ui_design.read(copy), layout))
-        carried = {build_site.StyleFile: build_site.style(sources['tavrel.css'], designs, Manifest), **carried}
-        return build_site.page(sources['index.html'], designs, Manifest, sorted(build_site.Sources.glob('*.js')),
-                               carried)
+        return designs
+
+    def page_names(self, sources, designs):
+        return names.collect([design for design, _ in designs], sources[assemble.PageFile], Description, ['de'],
+                             assemble.AskedFor)
+
+    def build(self, sources, carried=Carried):
+        """The page, as the build makes it from sources."""
+        designs = self.designs(sources)
+        carried = {assemble.StyleFile: assemble.style(sources[assemble.StyleFile], designs, Manifest), **carried}
+        return assemble.page(sources[assemble.PageFile], designs, Manifest, self.page_names(sources, designs),
+                             carried)
+
+    def merge(self, sources):
+        """The page's modules merged, with the names the build takes from
+        sources."""
+        with assemble.module_sources(self.page_names(sources, self.designs(sources))) as modules:
+            return assemble.merge(modules / assemble.EntryModule)
 
     def assert_refused(self, sources, naming):
         with self.assertRaises(ui_design.DesignError) as refusal:
@@ -61,28 +76,40 @@ class BuildTest(unittest.TestCase):
         self.assertIn(naming, str(refusal.exception))
 
     def test_builds_from_the_designs_as_they_are(self):
-        page = self.build(self.sources)
-        for path, _ in build_site.Designs:
-            self.assertIn(f'id="{ui_design.read(path).window.name}"', page)
+        built = self.build(self.sources)
+        for path, _ in assemble.Designs:
+            self.assertIn(f'id="{ui_design.read(path).window.name}"', built)
         # Each carried file whole, as the element's text, and the script
         # and style allowed by their hashes.
-        self.assertIn(f'<script type="module">{Carried[build_site.EntryModule]}</script>', page)
-        self.assertIn(f'<script type="application/wasm" id="engine">{Carried[build_site.EngineFile]}</script>', page)
-        self.assertNotIn('data-file', page)
-        policy = re.search(r'http-equiv="Content-Security-Policy" content="([^"]*)"', page).group(1)
-        style = re.search(r'<style>(.*?)</style>', page, re.S).group(1)
-        self.assertIn(site_policy.hash_source(Carried[build_site.EntryModule]), policy.split('; ')[1])
-        self.assertIn(site_policy.hash_source(style), policy.split('; ')[2])
+        self.assertIn(f'<script type="module">{Carried[assemble.EntryModule]}</script>', built)
+        self.assertIn(f'<script type="application/wasm" id="engine">{Carried[assemble.EngineFile]}</script>', built)
+        self.assertNotIn('data-file', built)
+        allowed = re.search(r'http-equiv="Content-Security-Policy" content="([^"]*)"', built).group(1)
+        style = re.search(r'<style>(.*?)</style>', built, re.S).group(1)
+        self.assertIn(policy.hash_source(Carried[assemble.EntryModule]), allowed.split('; ')[1])
+        self.assertIn(policy.hash_source(style), allowed.split('; ')[2])
+        # The page's modules merge with the names the build took.
+        merged, modules = self.merge(self.sources)
+        self.assertIn('converter.js', modules)
+        self.assertNotIn('built/', merged)
 
-    def test_refuses_a_design_without_a_control_the_modules_look_up(self):
-        looked_up = build_site.looked_up_ids(build_site.Sources.glob('*.js'))
-        cases = [(path.name, widget.name) for path, _ in build_site.Designs
-                 for widget in ui_design.read(path).window.descendants()
-                 if widget.kind != 'QLabel' and not widget.children and widget.name in looked_up]
-        self.assertIn(('help_form.ui', 'Close'), cases)
-        for file, name in cases:
+    def test_refuses_a_design_without_a_control_the_modules_use(self):
+        # Each of these the page's modules use by name: without it, they do
+        # not merge, and the merge names it.
+        for file, name in [('help_form.ui', 'Close'), ('converter.ui', 'Run'), ('converter.ui', 'Clear'),
+                           ('converter.ui', 'Help')]:
             with self.subTest(f'{name} in {file}'):
-                self.assert_refused(dict(self.sources, **{file: without(self.sources[file], name)}), name)
+                with self.assertRaises(ui_design.DesignError) as refusal:
+                    self.merge(dict(self.sources, **{file: without(self.sources[file], name)}))
+                self.assertIn(f'"{name}"', str(refusal.exception))
+
+    def test_refuses_a_design_without_one_of_the_engines_entry_controls(self):
+        for name in page.Entries:
+            with self.subTest(name):
+                sources = dict(self.sources, **{'converter.ui': without(self.sources['converter.ui'], name)})
+                with self.assertRaises(ui_design.DesignError) as refusal:
+                    self.page_names(sources, self.designs(sources))
+                self.assertIn(name, str(refusal.exception))
 
     def test_refuses_designs_and_sources_the_page_cannot_be_made_from(self):
         for case, file, old, new, naming in [
@@ -93,7 +120,7 @@ class BuildTest(unittest.TestCase):
             ('a control the page has no element for', 'converter.ui', 'class="QPushButton" name="Clear"',
              'class="QSlider" name="Clear"', 'QSlider'),
             ('a control under a name the page already uses', 'help_form.ui', 'name="Close"', 'name="Run"', 'Run'),
-            ('a window without a title', 'help_form.ui', '<string>Tavrel Help</string>', '<string/>',
+            ('a window without a title', 'help_form.ui', f'<string>{shown.HelpTitle}</string>', '<string/>',
              'windowTitle'),
             ('a window the skeleton has no place for', 'index.html', 'id="HelpForm"', 'id="Help_Form"', 'HelpForm'),
             ("a skeleton without the window's client area", 'index.html', 'class="client"></div>', '></div>',
@@ -112,7 +139,7 @@ class BuildTest(unittest.TestCase):
         for text, naming in [('let a = "</script>";', '</script'), ('let a = 1 <!--b;', '<!--')]:
             with self.subTest(text):
                 with self.assertRaises(ui_design.DesignError) as refusal:
-                    self.build(self.sources, dict(Carried, **{build_site.EntryModule: text}))
+                    self.build(self.sources, dict(Carried, **{assemble.EntryModule: text}))
                 self.assertIn(naming, str(refusal.exception))
 
     def test_the_cache_is_named_after_the_sites_contents(self):
@@ -122,8 +149,7 @@ class BuildTest(unittest.TestCase):
         (site / 'photo' / 'a.jpg').write_bytes(b'\xff\xd8')
 
         def cache():
-            build_site.worker_list(site)
-            return (site / build_site.WorkerList).read_text(encoding='utf-8')
+            return assemble.worker_list(site)
 
         first = cache()
         self.assertIn('"./"', first)

@@ -1,20 +1,20 @@
 """Calculate through the page's own controls: the engine's cases of both
-modes, each with the outcome, the message and the focus its table expects,
-and nothing else in the window changed. The messages are the ones the
-page's engine module gives for each kind of failure."""
+modes, each with the outcome, the kind of failure, its message and the
+focus its table expects, and nothing else in the window changed."""
 
 import unittest
 
 import cases
 import page
+import shown
 import site_server
 
-# The engine's messages by kind, as the page's engine module gives them.
-_Messages = """
+# The engine's kinds of failure, as the page's engine module names them.
+_Kinds = """
 const done = arguments[arguments.length - 1];
 import('./engine.js')
   .then(({ loadEngine }) => loadEngine(new URL('tavrel.wasm', location.href)))
-  .then((engine) => done(engine.messages), (error) => done(String(error)));
+  .then((engine) => done(Object.keys(engine.messages)), (error) => done(String(error)));
 """
 
 
@@ -24,9 +24,9 @@ class CalculateTest(unittest.TestCase):
         cls.page = page.Page(site_server.shared().url)
         cls.page.open()
         cls.page.driver.set_script_timeout(20)
-        cls.messages = cls.page.driver.execute_async_script(_Messages)
-        if not isinstance(cls.messages, dict):
-            raise RuntimeError(f'The engine gave no messages: {cls.messages}')
+        cls.kinds = cls.page.driver.execute_async_script(_Kinds)
+        if not isinstance(cls.kinds, list):
+            raise RuntimeError(f'The engine named no kinds of failure: {cls.kinds}')
 
     def run_case(self, case):
         entries = case._asdict()
@@ -42,7 +42,7 @@ class CalculateTest(unittest.TestCase):
                     self.assertEqual(after[id], before[id], f'{id} is not as typed or picked')
             return
         self.assertTrue(after['error'], 'no "Error" box')
-        self.assertEqual(after['message'], self.messages[first])
+        self.assertEqual((after['failure'], after['message']), (first, shown.Messages[first]))
         self.assertEqual(after['focus'], 'ErrorOK', 'OK has the focus in the box')
         self.page.keys('\n')
         closed = self.page.state()
@@ -66,13 +66,9 @@ class CalculateTest(unittest.TestCase):
             with self.subTest(case.name):
                 self.run_case(case)
 
-    def test_each_kind_of_failure_has_a_case_and_a_message_of_its_own(self):
-        self.assertEqual({case.expected[1] for case in cases.Failures}, set(self.messages))
-        for kind, message in self.messages.items():
-            with self.subTest(kind):
-                self.assertNotEqual(message.strip(), '')
-                sharing = [other for other, its in self.messages.items() if its == message and other != kind]
-                self.assertEqual(sharing, [], 'the same message as another kind')
+    def test_each_kind_of_failure_has_a_case_and_a_message(self):
+        self.assertEqual(sorted(self.kinds), sorted(shown.Messages))
+        self.assertEqual({case.expected[1] for case in cases.Failures}, set(self.kinds))
 
     def test_the_found_scale_converts_on_the_next_run(self):
         self.run_case(cases.FoundScales[0])

@@ -7,29 +7,12 @@ from selenium.common.exceptions import ElementClickInterceptedException
 from selenium.webdriver.common.keys import Keys
 
 import page
+import shown
 import site_server
 
-Help = [
-    ('heading', 'Mode 1: Converting a dimension from one Scale to another'),
-    ('Label1', '1) Choose the scale of the known dimension from the drop down list. If the scale desired isn\'t '
-               'included in the list it may be manually entered in the format "n/n" with "n" being a numeric value'),
-    ('Label2', '2) Enter the value of the known dimension, if the units are going to be feet and inches the format '
-               'should be "feet/inches".'),
-    ('Label3', '3) Choose the units of the known value from the drop down list.'),
-    ('Label4', '4) Choose the units and scale of the unknown dimension in the same manner and click on '
-               '"Calculate". The dimension converted to the desired scale and units will be displayed in the '
-               '"Results" box.'),
-    ('Label5', 'NOTE: By choosing the same scale in both sides of the calculation and using different units this '
-               'application may be used to convert from one unit to another.'),
-    ('Label6', 'Mode B: Obtaining an unknown scale from two known dimensions.'),
-    ('Label7', '1) Enter the first known scale and dimension, value and units as above.'),
-    ('Label8', '2) Enter the second known dimension, value and units instead of just the units.'),
-    ('Label9', '3) Choose "?" from the scale in the dropdown list on the right side of the form. It is the last '
-               'thing in the drop down list. '),
-    ('Label10', '4) Click on "Calculate" and the previously unknown scale will appear in the box labeled "Scale to '
-                'Convert To". The format is "1/n" or "n/1". If "n" is greater than 100 it will be rounded. If not, '
-                'it will display with two digits to the right of the decimal point.'),
-]
+# The help's texts by their ids: its first heading has none, its name
+# being the main window's Help button's, which keeps it.
+Help = [('heading' if name == 'Help' else name, text) for name, text in shown.Help]
 
 HelpTexts = """
 const help = document.getElementById('HelpForm');
@@ -137,7 +120,7 @@ class KeyboardTest(unittest.TestCase):
         state = self.page.state()
         self.assertTrue(state['help'])
         self.assertEqual(state['focus'], 'Close')
-        self.assertEqual(self.page.element('HelpForm').accessible_name, 'Tavrel Help')
+        self.assertEqual(self.page.element('HelpForm').accessible_name, shown.HelpTitle)
         self.assertEqual([tuple(text) for text in self.page.driver.execute_script(HelpTexts)], Help)
         self.page.click('Help')
         self.assertEqual(self.page.driver.execute_script(

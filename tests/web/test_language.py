@@ -16,6 +16,7 @@ from selenium.webdriver.common.keys import Keys
 
 import browser
 import page
+import shown
 import site_server
 import test_accessibility
 import test_offline
@@ -27,8 +28,6 @@ Translated = {'de': 'de-DE,de,en-US,en', 'ja': 'ja'}
 # A German in the list, after English: English wins.
 EnglishFirst = 'en-US,en,de'
 
-# Pinned, besides what the catalogues say: the catalogue really is used.
-Pinned = {'de': ('ScaleInLabel', 'Ausgangsmaßstab'), 'ja': ('Run', '計算')}
 
 Sizes = test_accessibility.Sizes
 
@@ -97,17 +96,17 @@ class TranslatedPageTest(unittest.TestCase):
             cls.catalogues[code] = catalogue(code)
 
     def open(self, code):
-        shown = self.pages[code]
-        shown.driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
-        shown.open()
-        return shown
+        opened = self.pages[code]
+        opened.driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+        opened.open()
+        return opened
 
     def test_every_text_of_the_designs_in_the_language(self):
         for code in self.pages:
             with self.subTest(code):
-                shown = self.open(code)
+                opened = self.open(code)
                 texts = self.catalogues[code]
-                found = shown.driver.execute_async_script(_Texts)
+                found = opened.driver.execute_async_script(_Texts)
                 self.assertEqual(found['lang'], code)
                 self.assertTrue({'/translation.js', f'/i18n/{code}.json'} <= set(found['requested']), found['requested'])
                 self.assertEqual(len(found['shown']), len(found['sent']))
@@ -125,37 +124,37 @@ class TranslatedPageTest(unittest.TestCase):
                 # is missed for a difference of blanks or quotes.
                 for context in ('Converter', 'HelpForm', 'tavrel::ui::Converter'):
                     self.assertEqual(set(texts[context].values()) - translated, set(), context)
-                id, text = Pinned[code]
-                self.assertEqual(shown.element(id).text, text)
+                id, text = shown.Translated[code]
+                self.assertEqual(opened.element(id).text, text)
 
     def test_a_failure_in_the_language_then_the_focus_at_fault(self):
         for code in self.pages:
             with self.subTest(code):
-                shown = self.open(code)
+                opened = self.open(code)
                 texts = self.catalogues[code]
-                shown.type_into('ValueIn', 'abc')
-                shown.keys(Keys.ENTER)
-                state = shown.state()
+                opened.type_into('ValueIn', 'abc')
+                opened.keys(Keys.ENTER)
+                state = opened.state()
                 self.assertTrue(state['error'])
-                self.assertEqual(state['message'], texts['Failure']['Invalid Value to Convert From'])
-                self.assertEqual(shown.element('ErrorTitle').text, texts['tavrel::ui::Converter']['Error'])
+                self.assertEqual(state['message'], texts['Failure'][shown.Messages['InvalidValueFrom']])
+                self.assertEqual(opened.element('ErrorTitle').text, texts['tavrel::ui::Converter'][shown.ErrorTitle])
                 self.assertEqual(state['focus'], 'ErrorOK')
-                shown.keys(Keys.ENTER)
-                state = shown.state()
+                opened.keys(Keys.ENTER)
+                state = opened.state()
                 self.assertEqual((state['error'], state['focus']), (False, 'ValueIn'))
 
     def test_axe_finds_nothing_with_help_open(self):
         axe = test_accessibility.Axe.read_text(encoding='utf-8')
         for code in self.pages:
             with self.subTest(code):
-                shown = self.pages[code]
+                opened = self.pages[code]
                 for size, metrics in Sizes.items():
                     with self.subTest(size):
-                        shown.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', metrics)
-                        shown.open()
-                        shown.click('Help')
-                        shown.driver.execute_script(axe)
-                        found = shown.driver.execute_async_script(test_accessibility._Run)
+                        opened.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', metrics)
+                        opened.open()
+                        opened.click('Help')
+                        opened.driver.execute_script(axe)
+                        found = opened.driver.execute_async_script(test_accessibility._Run)
                         self.assertNotIn('error', found)
                         if found['violations']:
                             self.fail('axe found:\n' + test_accessibility.report(found['violations']))
@@ -166,17 +165,17 @@ class TranslatedPageTest(unittest.TestCase):
         # A server of its own, stopped below, as in test_offline.
         server = site_server.SiteServer()
         self.addCleanup(server.stop)
-        shown = page.Page(server.url, driver)
-        shown.open()
+        opened = page.Page(server.url, driver)
+        opened.open()
         self.assertTrue(driver.execute_async_script(test_offline._Controlled))
         self.assertTrue({'/translation.js', '/i18n/de.json'} <= set(driver.execute_async_script(_Kept)))
         server.stop()
         driver.refresh()
-        shown.wait_ready()
+        opened.wait_ready()
         self.assertEqual(driver.execute_script('return document.documentElement.lang'), 'de')
-        self.assertEqual(shown.element('Run').text, self.catalogues['de']['Converter']['Calculate'])
-        shown.click('Help')
-        self.assertEqual(shown.element('Close').text, self.catalogues['de']['HelpForm']['Close'])
+        self.assertEqual(opened.element('Run').text, self.catalogues['de']['Converter'][shown.Buttons['Run']])
+        opened.click('Help')
+        self.assertEqual(opened.element('Close').text, self.catalogues['de']['HelpForm'][shown.Close])
 
 
 class OtherLanguagesTest(unittest.TestCase):
@@ -184,7 +183,7 @@ class OtherLanguagesTest(unittest.TestCase):
         # One browser, its language list set for each catalogue in turn.
         driver, quit = chromium(EnglishFirst)
         self.addCleanup(quit)
-        shown = page.Page(site_server.shared().url, driver)
+        opened = page.Page(site_server.shared().url, driver)
         agent = driver.execute_script('return navigator.userAgent')
         for path in sorted(Catalogues.glob('tavrel_*.ts')):
             code = path.stem.removeprefix('tavrel_')
@@ -192,17 +191,17 @@ class OtherLanguagesTest(unittest.TestCase):
             for size, metrics in Sizes.items():
                 with self.subTest(f'{code}, {size}'):
                     driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', metrics)
-                    shown.open()
+                    opened.open()
                     self.assertEqual(driver.execute_script('return document.documentElement.lang'), code)
                     self.assertEqual(driver.execute_script(_Cut), [])
-                    shown.click('Help')
+                    opened.click('Help')
                     self.assertEqual(driver.execute_script(_Cut), [])
 
     def test_english_first_asks_for_no_catalogue_nor_keeps_one(self):
         driver, quit = chromium(EnglishFirst)
         self.addCleanup(quit)
-        shown = page.Page(site_server.shared().url, driver)
-        shown.open()
+        opened = page.Page(site_server.shared().url, driver)
+        opened.open()
         found = driver.execute_async_script(_Texts)
         self.assertEqual(found['lang'], 'en')
         self.assertEqual(found['shown'], found['sent'])

@@ -10,7 +10,6 @@ import html.parser
 import json
 import re
 import struct
-import sys
 import unittest
 import urllib.error
 import urllib.request
@@ -19,10 +18,9 @@ from fontTools.ttLib import TTFont
 
 import browser
 import page
+import shown
 import site_server
-
-sys.path.insert(0, str(site_server.Root / 'web'))
-import site_policy  # noqa: E402
+from web.host import policy
 
 # What the page may run and style: its own files, the script and style
 # the build wrote into it (by their hashes), and compiled WebAssembly.
@@ -153,7 +151,7 @@ class SiteTest(unittest.TestCase):
         sent = directives(headers['Content-Security-Policy'])
         said = directives(re.search(r'http-equiv="Content-Security-Policy" content="([^"]*)"', text).group(1))
         # The page says what the host sends, but what only a header can say.
-        self.assertEqual(said, {name: values for name, values in sent.items() if name not in site_policy.HeaderOnly})
+        self.assertEqual(said, {name: values for name, values in sent.items() if name not in policy.HeaderOnly})
         self.assertEqual(sent['frame-ancestors'], {"'none'"})
         for name, allowed in Allowed.items():
             with self.subTest(name):
@@ -167,7 +165,7 @@ class SiteTest(unittest.TestCase):
             with self.subTest(name):
                 self.assertEqual(len(written), 1)
                 self.assertEqual({value for value in sent[name] if Hash.fullmatch(value)},
-                                 {site_policy.hash_source(code) for code in written})
+                                 {policy.hash_source(code) for code in written})
 
     def test_a_script_or_style_the_page_did_not_carry_is_refused(self):
         self.page.open()
@@ -182,12 +180,12 @@ class SiteTest(unittest.TestCase):
 
     def test_the_hosts_headers_file_is_what_is_sent_and_is_not_served(self):
         headers, _ = fetch(self.server.url)
-        rules = site_policy.read_headers_file((site_server.Site / site_policy.HeadersFile).read_text(encoding='utf-8'))
+        rules = policy.read_headers_file((site_server.Site / policy.HeadersFile).read_text(encoding='utf-8'))
         self.assertEqual(set(rules), {'Content-Security-Policy', 'X-Content-Type-Options', 'Referrer-Policy'})
         for name, value in rules.items():
             self.assertEqual(headers[name], value)
         with self.assertRaises(urllib.error.HTTPError) as refusal:
-            fetch(self.server.url + site_policy.HeadersFile)
+            fetch(self.server.url + policy.HeadersFile)
         self.assertEqual(refusal.exception.code, 404)
 
     def test_served_with_the_types_browsers_need(self):
@@ -276,16 +274,15 @@ class SiteTest(unittest.TestCase):
 
     def test_the_page_carries_its_modules_style_and_engine(self):
         # Merged by the build and written into the page: the page asks for
-        # no module, style or engine, at once or later; only its worker
-        # asks for the worker's list.
+        # no module, style or engine, at once or later, but its service
+        # worker, which the build merged with the site's list.
         driver = self.page.driver
         browser.requested_urls(driver)
         self.page.open()
         self.page.click('Help')
         self.page.click('Close')
         asked = {url[len(self.server.url):] for url in browser.requested_urls(driver)}
-        self.assertEqual({file for file in asked if file.endswith(('.js', '.css', '.wasm'))} - {'sw.js', 'site-list.js'},
-                         set())
+        self.assertEqual({file for file in asked if file.endswith(('.js', '.css', '.wasm'))} - {'sw.js'}, set())
 
     def test_fonts_are_subsets_of_liberation_sans_as_woff2(self):
         faces = {}
@@ -295,11 +292,10 @@ class SiteTest(unittest.TestCase):
             self.assertEqual(font.flavor, 'woff2')
             self.assertIn('Liberation Sans', font['name'].getDebugName(1))
             faces[face] = set(map(chr, font.getBestCmap()))
-        # Every caption and title in bold; the full original has thousands.
-        for text in ('Scale to Convert From', 'Scale to Convert To', 'Value to Convert From : Units',
-                     ' Result    :  Units', 'Tavrel Help', 'Error',
-                     'Mode 1: Converting a dimension from one Scale to another',
-                     'Mode B: Obtaining an unknown scale from two known dimensions.'):
+        # Every caption, title and heading in bold; the full original has
+        # thousands.
+        headings = [text for name, text in shown.Help if name in shown.HelpHeadings]
+        for text in [*shown.Captions.values(), shown.MainTitle, shown.HelpTitle, shown.ErrorTitle, *headings]:
             self.assertLessEqual(set(text), faces['bold'], text)
         self.assertLess(len(faces['bold']), 60)
         # What can be typed, shown or written in the controls: printable ASCII.
@@ -346,14 +342,23 @@ class SiteTest(unittest.TestCase):
 
     def test_lists_and_messages_are_the_engines_not_the_pages(self):
         # The page learns them from the engine; none is written into it but
-        # in the engine's own bytes, which the page carries as data.
-        for path in site_server.Site.iterdir():
-            if path.suffix in ('.html', '.js', '.css'):
-                text = re.sub(r'<script type="application/wasm"[^>]*>[^<]*</script>', '', path.read_text(encoding='utf-8'))
-                for engine_text in ('1/144', '1/1200', '"ft/in"', "'ft/in'", 'Invalid Scale', 'Zero is'):
-                    with self.subTest(f'{engine_text} in {path.name}'):
-                        self.assertNotIn(engine_text, text)
-
+        # in the engine's own bytes, which the page carries as data: no
+        # item as a string of its code or an element's text, and no
+        # message at all.
+        site = site_server.Site
+        page_text = (site / 'index.html').read_text(encoding='utf-8')
+        page_text = re.sub(r'<script type="application/wasm"[^>]*>[^<]*</script>', '', page_text)
+        module = re.search(r'<script type="module">(.*?)</script>', page_text, re.S).group(1)
+        markup = page_text.replace(module, '')
+        code = {'the page\'s module': module,
+                **{name: (site / name).read_text(encoding='utf-8') for name in ('sw.js', 'translation.js')}}
+        items = [*shown.Scales, shown.FindScale, *shown.Units]
+        for name, text in {**code, 'the page': markup, 'engine.js': (site / 'engine.js').read_text(encoding='utf-8')}.items():
+            with self.subTest(name):
+                if name in code:
+                    self.assertEqual([item for item in items for quote in '"\'`' if f'{quote}{item}{quote}' in text], [])
+                self.assertEqual([item for item in items if f'>{item}<' in text], [])
+                self.assertEqual([message for message in shown.Messages.values() if message in text], [])
 
 if __name__ == '__main__':
     unittest.main()

@@ -7,11 +7,8 @@ import unittest
 from selenium.webdriver.common.keys import Keys
 
 import page
+import shown
 import site_server
-
-Scales = ['1/144', '1/96', '1/76', '1/72', '1/48', '1/32', '1/24', '1/12', '1/9',
-          '1/8', '1/1', '1/1200', '1/720', '1/700', '1/600', '1/500', '1/350']
-Units = ['mm', 'cm', 'm', 'in', 'ft/in']
 
 # Left, top, width and height in twips, within F4N.
 Designed = {
@@ -28,28 +25,6 @@ Designed = {
     'Help': (1560, 5280, 1215, 375),
     'Clear': (3720, 5280, 1215, 375),
     'Run': (5880, 5280, 1215, 375),
-}
-
-Captions = {
-    'ScaleInLabel': 'Scale to Convert From',
-    'ScaleOutLabel': 'Scale to Convert To',
-    'ValueInLabel': 'Value to Convert From : Units',
-    'ValueOutLabel': ' Result    :  Units',
-    'Help': 'Help',
-    'Clear': 'Clear',
-    'Run': 'Calculate',
-}
-
-AccessibleNames = {
-    'ScaleIn': 'Scale to Convert From',
-    'ScaleOut': 'Scale to Convert To',
-    'ValueIn': 'Value to Convert From',
-    'UnitsIn': 'Units to Convert From',
-    'ValueOut': 'Result',
-    'UnitsOut': 'Result Units',
-    'Help': 'Help',
-    'Clear': 'Clear',
-    'Run': 'Calculate',
 }
 
 # As the window reads, row by row from the top, each row from the left.
@@ -91,10 +66,8 @@ class WindowTest(unittest.TestCase):
 
     def test_opens_with_the_designed_texts(self):
         state = self.page.state()
-        self.assertEqual({id: state[id] for id in page.Entries},
-                         {'ScaleIn': '1/1', 'ScaleOut': '1/1', 'UnitsIn': 'mm', 'UnitsOut': 'mm',
-                          'ValueIn': '0', 'ValueOut': '0'})
-        self.assertEqual(self.page.driver.title, 'Tavrel')
+        self.assertEqual({id: state[id] for id in page.Entries}, shown.Started)
+        self.assertEqual(self.page.driver.title, shown.MainTitle)
 
     def test_calculate_right_after_start_shows_0_0(self):
         self.page.click('Run')
@@ -103,10 +76,10 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(state['ValueOut'], '0.0')
 
     def test_lists_offer_their_items_in_order(self):
-        self.assertEqual(self.page.items('ScaleIn'), Scales)
-        self.assertEqual(self.page.items('ScaleOut'), Scales + ['?'])
-        self.assertEqual(self.page.items('UnitsIn'), Units)
-        self.assertEqual(self.page.items('UnitsOut'), Units)
+        self.assertEqual(self.page.items('ScaleIn'), shown.Scales)
+        self.assertEqual(self.page.items('ScaleOut'), shown.Scales + [shown.FindScale])
+        self.assertEqual(self.page.items('UnitsIn'), shown.Units)
+        self.assertEqual(self.page.items('UnitsOut'), shown.Units)
 
     def test_scale_lists_take_typed_text_and_unit_lists_only_their_items(self):
         self.assertEqual(self.page.element('ScaleIn').tag_name, 'input')
@@ -116,25 +89,25 @@ class WindowTest(unittest.TestCase):
         self.page.keys('x')
         state = self.page.state()
         self.assertEqual(state['ScaleIn'], '1/35')
-        self.assertIn(state['UnitsIn'], Units)
+        self.assertIn(state['UnitsIn'], shown.Units)
 
     def test_picking_the_find_scale_item_changes_nothing_until_calculate(self):
-        self.page.type_into('ScaleOut', '?')
+        self.page.type_into('ScaleOut', shown.FindScale)
         state = self.page.state()
         self.assertEqual((state['ValueOut'], state['ScaleIn'], state['error']), ('0', '1/1', False))
 
     def test_captions_are_the_designed_texts(self):
-        for id, caption in Captions.items():
+        for id, caption in {**shown.Captions, **shown.Buttons}.items():
             with self.subTest(id):
                 self.assertEqual(self.page.driver.execute_script(
                     'return document.getElementById(arguments[0]).textContent', id), caption)
 
     def test_controls_have_the_desktop_accessible_names(self):
-        for id, name in AccessibleNames.items():
+        for id, name in shown.AccessibleNames.items():
             with self.subTest(id):
                 self.assertEqual(self.page.element(id).accessible_name, name)
         self.assertEqual(self.page.driver.find_element('css selector', '.photograph').accessible_name,
-                         'Photograph of a jet aircraft on an apron')
+                         shown.Photograph)
 
     def test_controls_lie_where_designed_at_15_twips_a_pixel(self):
         layout = self.page.driver.execute_script(_Boxes, list(Designed))

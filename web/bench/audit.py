@@ -1,9 +1,8 @@
-#!/usr/bin/python3
 """Audits the built site with Lighthouse, as scripts/bench --web shows it:
 
-    audit.py build-web/site [--report-dir DIR]
+    python3 -m web.bench.audit build-web/site [--report-dir DIR]
 
-The site served by web/serve.py, as a host with precompressed files serves
+The site served by web.host.serve, as a host with precompressed files serves
 it; Lighthouse (installed by scripts/install-deps --web-audit, pinned) in
 Debian's Chromium, started with the tests' flags, once with its mobile
 preset (a mid-range phone on a slow 4G network, simulated) and once with
@@ -24,9 +23,9 @@ Root = Here.parent.parent
 sys.path.insert(0, str(Root / 'tests' / 'web'))
 
 from browser import Flags  # noqa: E402  the tests' Chromium, started the same way
-from page_bench import Server  # noqa: E402
+from site_server import SiteServer  # noqa: E402  and their server
 
-Lighthouse = Root / 'build-npm' / 'node_modules' / 'lighthouse' / 'cli' / 'index.js'
+Lighthouse = Root / 'node_modules' / 'lighthouse' / 'cli' / 'index.js'
 Presets = {'mobile': [], 'desktop': ['--preset=desktop']}
 Categories = ['performance', 'accessibility', 'best-practices', 'seo']
 Timings = ['first-contentful-paint', 'largest-contentful-paint', 'total-blocking-time', 'cumulative-layout-shift',
@@ -59,7 +58,7 @@ def main():
     if not Lighthouse.exists():
         sys.exit(f'audit.py: no Lighthouse in {Lighthouse.parent.parent}: scripts/install-deps --web-audit')
 
-    server = Server(arguments.site.resolve())
+    server = SiteServer(arguments.site.resolve())
     results = {}
     try:
         with tempfile.TemporaryDirectory() as folder:

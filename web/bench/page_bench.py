@@ -1,12 +1,11 @@
-#!/usr/bin/python3
 """Measures the web edition in Debian's headless Chromium and prints one
 table (scripts/bench):
 
-    page_bench.py build-web/site [--rounds 15]
+    python3 -m web.bench.page_bench build-web/site [--rounds 15]
 
 - Page weight: every file the browser asked for from a first visit until
   the page is ready to calculate and its service worker has stored the
-  site, the photograph aside, as web/serve.py sent it to Chromium (Brotli
+  site, the photograph aside, as web.host.serve sent it to Chromium (Brotli
   where the build made a .br, as a host with precompressed files does);
   the server's log tells which files were sent whole.
 - Ready: performance.mark('tavrel-ready') against the load event of a page
@@ -40,6 +39,7 @@ Root = Here.parent.parent
 sys.path.insert(0, str(Root / 'tests' / 'web'))
 
 from browser import start as start_chromium  # noqa: E402  the tests' Chromium, started the same way
+from site_server import SiteServer as Server  # noqa: E402  and their server
 
 # How the page is loaded: anew (no HTTP cache, no service worker), and
 # again under the service worker it registered (the minimal page under
@@ -73,19 +73,6 @@ import('./engine.js').then(async ({ loadEngine }) => {
   done({ perCall, outcome: engine.calculate(entries) });
 });
 """
-
-
-class Server:
-    def __init__(self, site, log=None):
-        self.process = subprocess.Popen(
-            [sys.executable, str(Root / 'web' / 'serve.py'), str(site), '--port', '0'],
-            stdout=subprocess.PIPE, stderr=log or subprocess.DEVNULL, text=True)
-        self.port = int(self.process.stdout.readline().split()[-1])
-        self.url = f'http://localhost:{self.port}/'
-
-    def stop(self):
-        self.process.terminate()
-        self.process.wait(timeout=10)
 
 
 class Browser:

@@ -1,8 +1,7 @@
-#!/usr/bin/python3
 """Records where the time of the page's start goes, in Chromium's own
 trace, on both paths that page_bench.py times:
 
-    trace.py build-web/site [--out DIR]
+    python3 -m web.bench.trace build-web/site [--out DIR]
 
 For a first visit and a return visit it loads the page once under the
 DevTools protocol's Tracing, writes the whole trace to DIR/trace-first.json
@@ -28,7 +27,7 @@ import sys
 import urllib.parse
 import urllib.request
 
-import page_bench
+from web.bench import page_bench
 
 Root = page_bench.Root
 

@@ -3,6 +3,7 @@
 // reads its six texts, lets the engine compute, and applies the one
 // outcome; it computes nothing itself.
 
+import * as names from './built/names.js';
 import { ErrorBox, HelpWindow } from './dialogs.js';
 import { ScaleList } from './scale_list.js';
 
@@ -11,7 +12,8 @@ export class Converter {
   #engine;
   #entryNames;
   #controls = {};
-  #scaleLists;
+  #scaleIn;
+  #scaleOut;
   #errorBox;
   #helpWindow = null;
 
@@ -25,18 +27,16 @@ export class Converter {
     for (const name of this.#entryNames) {
       this.#controls[name] = document.getElementById(name);
     }
-    this.#scaleLists = {
-      ScaleIn: new ScaleList(this.#controls.ScaleIn),
-      ScaleOut: new ScaleList(this.#controls.ScaleOut),
-    };
-    this.#errorBox = new ErrorBox(document, translation);
-    document.getElementById('Run').addEventListener('click', () => this.runClick());
-    document.getElementById('Clear').addEventListener('click', () => this.clearClick());
-    document.getElementById('Help').addEventListener('click', () => this.helpClick());
+    this.#scaleIn = new ScaleList(this.#controls[names.ScaleIn]);
+    this.#scaleOut = new ScaleList(this.#controls[names.ScaleOut]);
+    this.#errorBox = new ErrorBox(document, engine.messages, translation);
+    document.getElementById(names.Run).addEventListener('click', () => this.runClick());
+    document.getElementById(names.Clear).addEventListener('click', () => this.clearClick());
+    document.getElementById(names.Help).addEventListener('click', () => this.helpClick());
     // Run is the default button: Enter in a field or a list calculates. A
     // button with the focus takes its own Enter, and a scale list whose
     // items are down takes it to pick one.
-    document.getElementById('F4N').addEventListener('keydown', (event) => {
+    document.getElementById(names.F4N).addEventListener('keydown', (event) => {
       if (event.key === 'Enter' && !event.isComposing && !event.altKey &&
           !event.ctrlKey && !event.metaKey && !event.shiftKey && this.#entryNames.includes(event.target.id)) {
         // Also keeps the key from reaching the box that a failed run
@@ -49,9 +49,9 @@ export class Converter {
 
   formLoad() {
     const { scales, findScale, units, startUnit } = this.#engine.lists;
-    this.#scaleLists.ScaleIn.setItems(scales);
-    this.#scaleLists.ScaleOut.setItems([...scales, ...findScale]);
-    for (const unitList of [this.#controls.UnitsIn, this.#controls.UnitsOut]) {
+    this.#scaleIn.setItems(scales);
+    this.#scaleOut.setItems([...scales, ...findScale]);
+    for (const unitList of [this.#controls[names.UnitsIn], this.#controls[names.UnitsOut]]) {
       unitList.append(...units.map((unit) => new Option(unit, unit)));
       unitList.value = startUnit[0];
     }
@@ -75,8 +75,8 @@ export class Converter {
   }
 
   clearClick() {
-    this.#controls.ValueIn.value = '0';
-    this.#controls.ValueOut.value = '0';
+    this.#controls[names.ValueIn].value = '0';
+    this.#controls[names.ValueOut].value = '0';
   }
 
   helpClick() {

@@ -1,21 +1,26 @@
 // The two windows the main window opens: the modal "Error" box and the
 // help window.
 
+import * as names from './built/names.js';
+
 // The message box: the page takes no input until OK (or Esc) closes it;
 // then the focus goes to the control at fault, once the box is gone, so
-// that it lands in the window. The engine gives its message in English;
-// the box shows it in the page's language.
+// that it lands in the window. It is shown a kind of failure, which it
+// says in the page's language: messages gives each kind's English
+// message, the key of its translation.
 export class ErrorBox {
   #dialog;
   #message;
+  #messages;
   #translation;
   #atFault = null;
 
-  constructor(document, translation = null) {
+  constructor(document, messages, translation = null) {
+    this.#messages = messages;
     this.#translation = translation;
-    this.#dialog = document.getElementById('ErrorDialog');
-    this.#message = document.getElementById('ErrorMessage');
-    document.getElementById('ErrorOK').addEventListener('click', () => this.#dismiss());
+    this.#dialog = document.getElementById(names.ErrorDialog);
+    this.#message = document.getElementById(names.ErrorMessage);
+    document.getElementById(names.ErrorOK).addEventListener('click', () => this.#dismiss());
     // Esc: the same as OK, the focus moved at once rather than after the
     // browser's own close, which would first put it back on the button
     // that ran the command.
@@ -25,8 +30,11 @@ export class ErrorBox {
     });
   }
 
-  show(message, control) {
-    this.#message.textContent = this.#translation?.text('Failure', message) ?? message;
+  // kind: the failure's, as the engine names it.
+  show(kind, control) {
+    const message = this.#messages[kind];
+    this.#message.textContent = this.#translation?.text(names.FailureContext, message) ?? message;
+    this.#dialog.dataset.failure = kind;
     this.#atFault = control;
     this.#dialog.showModal();
   }
@@ -55,9 +63,9 @@ export class HelpWindow {
 
   constructor(document) {
     this.#document = document;
-    this.#dialog = document.getElementById('HelpForm');
-    this.#main = document.querySelector('.main-window');
-    this.#close = document.getElementById('Close');
+    this.#dialog = document.getElementById(names.HelpForm);
+    this.#main = document.getElementById(names.Converter);
+    this.#close = document.getElementById(names.Close);
     this.#close.addEventListener('click', () => this.#dialog.close());
     this.#dialog.addEventListener('close', () => {
       document.body.classList.remove('help-beside');

@@ -8,10 +8,13 @@
 //                      UnitsOut: 'mm', ValueIn: '10', ValueOut: '0' })
 //     -> { writes: 'ValueOut', text: '20.0' }
 //   ... ValueIn: 'abc' ...
-//     -> { fails: engine.messages.InvalidValueFrom, focus: 'ValueIn' }
+//     -> { fails: 'InvalidValueFrom', focus: 'ValueIn' }
+//   engine.messages.InvalidValueFrom -> the English message of that kind
 //
-// The lists, the controls' names and the messages are the module's own,
-// which it describes once, by name.
+// The lists, the controls' names, the failures' kinds and messages are the
+// module's own, which it describes once, by name. The build reads the same
+// description (web/builder/describe_engine.js), so this module runs in
+// Node.js as well as in the page.
 
 // The module is built without files, clocks or an environment, so whatever
 // WASI functions it imports are never meant to run: each is a stub that
@@ -30,7 +33,8 @@ function stubs(module) {
   const imports = {};
   for (const { module: from, name, kind } of WebAssembly.Module.imports(module)) {
     if (kind === 'function') {
-      (imports[from] ??= {})[name] = name === 'proc_exit'
+      imports[from] ??= {};
+      imports[from][name] = name === 'proc_exit'
         ? (code) => { throw new EngineExit(code); }
         : () => ENOSYS;
     }
@@ -71,7 +75,12 @@ function startEngine(module) {
 // that holds the module's bytes in base64, compiled and started at once:
 // no request, and nothing left to wait for (main.js says why).
 export function carriedEngine(block) {
-  return startEngine(new WebAssembly.Module(fromBase64(block.textContent)));
+  return engineFromBytes(fromBase64(block.textContent));
+}
+
+// The engine from the module's bytes, compiled and started at once.
+export function engineFromBytes(bytes) {
+  return startEngine(new WebAssembly.Module(bytes));
 }
 
 function fromBase64(text) {
@@ -85,14 +94,16 @@ class Engine {
   #lists;
   #controls;
   #failures;
+  #failureContext;
 
   constructor(exports) {
     this.#exports = exports;
-    const { lists, failures } = JSON.parse(
+    const { lists, failures, failureContext } = JSON.parse(
       decoder.decode(this.#bytesAt(exports.tavrel_interface(), exports.tavrel_interface_length())));
     this.#lists = lists;
     this.#controls = lists.controls;
     this.#failures = failures;
+    this.#failureContext = failureContext;
   }
 
   // The names of the six entry controls, which calculate takes its texts by.
@@ -110,7 +121,7 @@ class Engine {
     if (writes) {
       return { writes: control, text: this.#text(exports.tavrel_text(), exports.tavrel_text_length()) };
     }
-    return { fails: this.#failures[exports.tavrel_failure()].message, focus: control };
+    return { fails: this.#failures[exports.tavrel_failure()].kind, focus: control };
   }
 
   // The module's lists by their names (Lists in tavrel_web.cpp), each
@@ -119,10 +130,15 @@ class Engine {
     return Object.fromEntries(Object.entries(this.#lists).map(([name, items]) => [name, [...items]]));
   }
 
-  // The message the "Error" box shows for each kind of failure, by the
-  // kind's name.
+  // The message the "Error" box shows for each kind of failure, in
+  // English, by the kind's name.
   get messages() {
     return Object.fromEntries(this.#failures.map(({ kind, message }) => [kind, message]));
+  }
+
+  // The catalogue context the messages are translated under.
+  get failureContext() {
+    return this.#failureContext;
   }
 
   // The module's memory as bytes, seen afresh whenever it has grown.

@@ -3,25 +3,32 @@
 // for tests and benchmarks.
 //
 // The build merges this module with every module it imports and writes
-// them into the page, with the engine's bytes beside (web/build_site.py):
-// a module script runs once the page is parsed, before the browser first
-// lays it out, and everything it needs is already there. Each request for
-// a file would queue its answer behind that layout and the first paint.
+// them into the page, with the engine's bytes beside (web/builder): a module
+// script runs once the page is parsed, before the browser first lays it
+// out, and everything it needs is already there. Each request for a file
+// would queue its answer behind that layout and the first paint.
+//
+// built/names.js is the build's: the names of the page's elements, files
+// and contexts, taken from the windows' designs, the page's skeleton and
+// the engine (web/builder/names.py).
 
-import { carriedEngine } from './engine.js';
-import { pageLanguage } from './languages.js';
+import * as names from './built/names.js';
 import { Converter } from './converter.js';
+import { carriedEngine } from './engine.js';
+import { chosenLanguage } from './languages.js';
 
 // Another language than English comes with its module and catalogue,
 // asked for before the engine is compiled; English asks for neither. The
 // URL keeps esbuild from merging the module into this one. Without them,
 // English.
-const language = pageLanguage(document.documentElement, navigator.languages);
-const translating = language && import(new URL('translation.js', import.meta.url).href)
-  .then(({ loadTranslation }) => loadTranslation(language))
-  .catch((error) => console.error(error));
-const engine = carriedEngine(document.getElementById('engine'));
-const translation = translating && await translating;
+const language = chosenLanguage(names.Languages, navigator.languages);
+const translating =
+  language &&
+  import(new URL(names.TranslationModule, import.meta.url).href)
+    .then(({ loadTranslation }) => loadTranslation(language))
+    .catch((error) => console.error(error));
+const engine = carriedEngine(document.getElementById(names.engine));
+const translation = translating && (await translating);
 translation?.apply(document);
 new Converter(document, engine, translation).formLoad();
 performance.mark('tavrel-ready');
@@ -29,7 +36,7 @@ performance.mark('tavrel-ready');
 // Once the page is up, the service worker keeps the site for the next
 // visit, with or without a network.
 if ('serviceWorker' in navigator) {
-  const register = () => navigator.serviceWorker.register('sw.js');
+  const register = () => navigator.serviceWorker.register(names.ServiceWorker);
   if (document.readyState === 'complete') {
     register();
   } else {

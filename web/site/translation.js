@@ -1,5 +1,5 @@
 // The page in another language than English, from its catalogue
-// (i18n/<code>.json, written by web/catalogues.py from the desktop
+// (i18n/<code>.json, written by web/builder/catalogues.py from the desktop
 // program's). Loaded only when the browser asks for such a language, so
 // that English costs nothing: main.js imports it by a URL the build does
 // not merge.

@@ -6,9 +6,11 @@
 //   the page                          the module
 //   tavrel_interface() -> address     a JSON text, read once:
 //   tavrel_interface_length()           {"lists": {"scales": [...], ...},
-//                                        "failures": [{"kind": ..., "message": ...}, ...]}
+//                                        "failures": [{"kind": ..., "message": ...}, ...],
+//                                        "failureContext": "Failure"}
 //                                     (the lists of Lists below; the failures
-//                                     in the order of FailureKind)
+//                                     in the order of FailureKind, and the
+//                                     catalogue context of their messages)
 //   tavrel_entry(i, n) -> address     room for n bytes of the text of entry
 //                                     control i (lists.controls[i]), which
 //                                     the page fills
@@ -82,8 +84,9 @@ static_assert([] {
         }
     }
     return std::all_of(
-        tavrel::FailureTexts.begin(), tavrel::FailureTexts.end(),
-        [](const tavrel::FailureText& failure) { return plain(failure.name) && plain(failure.message); });
+               tavrel::FailureTexts.begin(), tavrel::FailureTexts.end(),
+               [](const tavrel::FailureText& failure) { return plain(failure.name) && plain(failure.message); }) &&
+           plain(tavrel::FailureContext);
 }());
 
 void appendQuoted(std::string& json, std::string_view text) {
@@ -119,7 +122,9 @@ std::string describe() {
         appendQuoted(json, failure.message);
         json += '}';
     }
-    json += "]}";
+    json += "],\"failureContext\":";
+    appendQuoted(json, tavrel::FailureContext);
+    json += '}';
     return json;
 }
 

@@ -8,7 +8,7 @@ designed width, its texts start where the first one is designed, and its
 buttons are at least their designed size; the Error box's OK, which no
 design draws, is as big as the flowing window's buttons."""
 
-from page_template import combobox_holder
+from web.builder.page_template import combobox_holder
 
 
 def _rule(selectors, declarations):

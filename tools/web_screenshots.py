@@ -2,7 +2,7 @@
 """Takes the README's pictures of the web edition in headless Chromium,
 after a conversion typed in as a person would:
 
-    screenshots.py build-web/site docs
+    /usr/bin/python3 tools/web_screenshots.py build-web/site docs
 
 web-desktop.png: a desktop screen of 800 x 560 CSS pixels at density 1;
 web-phone.png: a phone of 390 x 844 at density 2.
@@ -27,9 +27,8 @@ Conversion = {'ScaleIn': '1/48', 'ScaleOut': '1/24', 'UnitsIn': 'mm', 'UnitsOut'
 
 
 def main():
-    site_server.Site = pathlib.Path(sys.argv[1]).resolve()
     out = pathlib.Path(sys.argv[2])
-    server = site_server.SiteServer()
+    server = site_server.SiteServer(pathlib.Path(sys.argv[1]).resolve())
     session = browser.driver()
     try:
         for name, metrics in [('web-desktop.png', {'width': 800, 'height': 560, 'deviceScaleFactor': 1,

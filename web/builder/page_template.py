@@ -14,7 +14,7 @@ written out as HTML."""
 
 import xml.etree.ElementTree as ET
 
-from ui_design import DesignError
+from web.builder.ui_design import DesignError
 
 # How a phone's keyboard serves the typed entries: a text keyboard, which
 # has the "/" of scales and feet/inches; Enter as "go"; nothing corrected.
@@ -204,16 +204,13 @@ def _write_files(root, files):
         element.text = text
 
 
-def build(template, designs, manifest, policy, needed_ids, languages, files):
+def build(template, designs, manifest, policy, element_ids, files):
     """The page: template filled from designs (the first the main
     window's), the manifest's description and theme colour, the policy,
-    the codes of the languages it has besides English, and the built
-    files it carries (files: name to text). Fails unless it holds every id
-    in needed_ids."""
+    and the built files it carries (files: name to text). Fails unless it
+    holds an element of each id in element_ids that is not a design's
+    plain text."""
     root = ET.fromstring(template)
-    # Read at start, so that the page knows without a request whether it
-    # has the browser's language.
-    root.set('data-languages', ' '.join(languages))
     head = root.find('head')
     if head is None:
         raise DesignError('index.html: no <head>')
@@ -225,9 +222,8 @@ def build(template, designs, manifest, policy, needed_ids, languages, files):
     filler = _Filler(root)
     for design in designs:
         filler.fill_window(design)
-    missing = sorted(set(needed_ids) - (filler.ids - filler.text_ids))
+    missing = sorted(set(element_ids) - (filler.ids - filler.text_ids))
     if missing:
-        raise DesignError(f'the page\'s modules look up {", ".join(missing)}: neither a design nor index.html '
-                          'has it, but as a text')
+        raise DesignError(f'the page has no element for {", ".join(missing)}, which its code refers to')
     ET.indent(root, space='  ')
     return '<!DOCTYPE html>\n' + ET.tostring(root, encoding='unicode', method='html') + '\n'

@@ -19,12 +19,8 @@ import xml.etree.ElementTree as ET
 
 from fontTools.ttLib import TTFont
 
-Root = pathlib.Path(__file__).resolve().parent.parent
+Root = pathlib.Path(__file__).resolve().parents[2]
 Catalogues = Root / 'i18n'
-
-# The contexts whose texts the page shows; "Listing" is the desktop
-# entry's.
-PageContexts = ('Converter', 'HelpForm', 'Failure', 'tavrel::ui::Converter')
 
 # The page's module that applies a catalogue (web/site/).
 Module = 'translation.js'
@@ -37,13 +33,14 @@ def languages():
             for path in sorted(Catalogues.glob('tavrel_*.ts'))]
 
 
-def texts(code):
-    """English -> finished translation, by context, of the page's contexts."""
+def texts(code, contexts):
+    """English -> finished translation, by context, of the contexts given:
+    those whose texts the page shows ("Listing" is the desktop entry's)."""
     root = ET.parse(Catalogues / f'tavrel_{code.replace("-", "_")}.ts').getroot()
     catalogue = {}
     for context in root.iter('context'):
         name = context.findtext('name')
-        if name not in PageContexts:
+        if name not in contexts:
             continue
         for message in context.iter('message'):
             translation = message.find('translation')
@@ -73,12 +70,12 @@ def _unicode_range(characters):
     return ','.join(f'U+{ord(character):X}' for character in sorted(characters))
 
 
-def build(out, subset, faces):
-    """Writes out/i18n/<code>.json for every language, and the faces that
-    draw its characters beyond the page's: faces is [(font, weight, the
-    characters its page subset holds)]; subset(font, text, output) makes
-    one."""
-    catalogues = {code: texts(code) for code in languages()}
+def build(out, contexts, subset, faces):
+    """Writes out/i18n/<code>.json for every language, its texts of the
+    page's contexts, and the faces that draw its characters beyond the
+    page's: faces is [(font, weight, the characters its page subset
+    holds)]; subset(font, text, output) makes one."""
+    catalogues = {code: texts(code, contexts) for code in languages()}
     characters = {code: {character for context in catalogue.values() for text in context.values()
                          for character in text}
                   for code, catalogue in catalogues.items()}

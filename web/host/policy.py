@@ -1,7 +1,7 @@
 """What the site allows itself and what a host sends with it, in one place:
-build_site.py writes the policy into the page's <meta> and the headers into
-the site's _headers file, which serve.py sends, with the types, as a host of
-the built site should."""
+the build (web.builder) writes the policy into the page's <meta> and the
+headers into the site's _headers file, which serve.py sends, with the types
+and the precompressed forms, as a host of the built site should."""
 
 import base64
 import hashlib
@@ -34,7 +34,7 @@ def hash_source(text):
     return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode('utf-8')).digest()).decode() + "'"
 
 
-def policy(scripts=(), styles=(), meta=False):
+def content_security_policy(scripts=(), styles=(), meta=False):
     """The policy with the page's inline scripts and styles allowed; for a
     <meta>, without what only a header can say."""
     allowed = {'script-src': scripts, 'style-src': styles}
@@ -44,7 +44,7 @@ def policy(scripts=(), styles=(), meta=False):
 
 def headers(scripts=(), styles=()):
     return {
-        'Content-Security-Policy': policy(scripts, styles),
+        'Content-Security-Policy': content_security_policy(scripts, styles),
         'X-Content-Type-Options': 'nosniff',
         'Referrer-Policy': 'no-referrer',
     }

@@ -1,11 +1,10 @@
-#!/usr/bin/python3
 """Serves the built site on this machine only, as a static host serves it:
 with the headers its _headers file gives every file (and that file not
 served), and its files compressed as a host with precompressed files sends
 them: NAME.br or NAME.gz from beside NAME, with Content-Encoding, where the
 browser's Accept-Encoding takes it.
 
-    serve.py build-web/site [--port 8000]
+    python3 -m web.host.serve build-web/site [--port 8000]
 
 A port of 0 takes a free one; the line "serving on PORT" then tells which.
 """
@@ -17,11 +16,11 @@ import http.server
 import os
 import sys
 
-import site_policy
+from web.host import policy
 
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = site_policy.Types
+    extensions_map = policy.Types
     # Keeps the connection open between requests, as any real host does: a
     # page that loads a dozen files should not open a dozen connections.
     protocol_version = 'HTTP/1.1'
@@ -30,16 +29,16 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
 
     def send_head(self):
         path = self.translate_path(self.path)
-        if os.path.basename(path) == site_policy.HeadersFile:
+        if os.path.basename(path) == policy.HeadersFile:
             self.send_error(http.server.HTTPStatus.NOT_FOUND)
             return None
         if os.path.isdir(path) and self.path.split('?')[0].endswith('/'):
             path = os.path.join(path, 'index.html')
-        if os.path.splitext(path)[1] not in site_policy.Compressible or not os.path.isfile(path):
+        if os.path.splitext(path)[1] not in policy.Compressible or not os.path.isfile(path):
             return super().send_head()
         self.varies = True
         taken = accepted(self.headers.get('Accept-Encoding', ''))
-        for encoding, suffix in site_policy.Encodings:
+        for encoding, suffix in policy.Encodings:
             if encoding in taken and os.path.isfile(path + suffix):
                 break
         else:
@@ -100,12 +99,12 @@ def accepted(header):
         elif coding:
             (taken if quality > 0 else refused).add(coding)
     if anything:
-        taken |= {encoding for encoding, _ in site_policy.Encodings} - refused
+        taken |= {encoding for encoding, _ in policy.Encodings} - refused
     return taken
 
 
 def main():
-    parser = argparse.ArgumentParser(description='Serves the built web edition on localhost.')
+    parser = argparse.ArgumentParser(prog='python3 -m web.host.serve', description='Serves the built web edition on localhost.')
     parser.add_argument('site', help='the folder that holds index.html')
     parser.add_argument('--port', type=int, default=8000)
     parser.add_argument('--quiet', action='store_true', help='log no requests')
@@ -113,11 +112,11 @@ def main():
     handler = functools.partial(SiteHandler, directory=arguments.site)
     with http.server.ThreadingHTTPServer(('127.0.0.1', arguments.port), handler) as server:
         server.quiet = arguments.quiet
-        headers = os.path.join(arguments.site, site_policy.HeadersFile)
+        headers = os.path.join(arguments.site, policy.HeadersFile)
         server.site_headers = {}
         if os.path.isfile(headers):
             with open(headers, encoding='utf-8') as file:
-                server.site_headers = site_policy.read_headers_file(file.read())
+                server.site_headers = policy.read_headers_file(file.read())
         print(f'serving on {server.server_address[1]}', flush=True)
         if arguments.port:
             print(f'Tavrel: http://localhost:{arguments.port}/', flush=True)

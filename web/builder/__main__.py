@@ -1,0 +1,3 @@
+from web.builder.assemble import main
+
+main()
