@@ -20,27 +20,28 @@ import pathlib
 import re
 import xml.etree.ElementTree as ElementTree
 
-Context = 'Listing'
-Translated = ('GenericName', 'Comment', 'Keywords')
+Context = "Listing"
+Translated = ("GenericName", "Comment", "Keywords")
 
 
 def desktop_texts(desktop):
     found = {}
-    for line in pathlib.Path(desktop).read_text(encoding='utf-8').splitlines():
-        key, _, value = line.partition('=')
+    for line in pathlib.Path(desktop).read_text(encoding="utf-8").splitlines():
+        key, _, value = line.partition("=")
         if key in Translated:
             found[key] = value
     return found
 
 
 def summary(metainfo):
-    return ElementTree.parse(metainfo).getroot().findtext('summary')
+    return ElementTree.parse(metainfo).getroot().findtext("summary")
 
 
 def paragraphs(description):
-    text = '\n'.join(line for line in pathlib.Path(description).read_text(encoding='utf-8').splitlines()
-                     if not line.startswith('#'))
-    return [' '.join(paragraph.split()) for paragraph in re.split(r'\n\s*\n', text.strip())]
+    text = "\n".join(
+        line for line in pathlib.Path(description).read_text(encoding="utf-8").splitlines() if not line.startswith("#")
+    )
+    return [" ".join(paragraph.split()) for paragraph in re.split(r"\n\s*\n", text.strip())]
 
 
 def translations(catalogues):
@@ -49,38 +50,38 @@ def translations(catalogues):
     for catalogue in catalogues:
         root = ElementTree.parse(catalogue).getroot()
         texts = {}
-        for context in root.iter('context'):
-            if context.findtext('name') != Context:
+        for context in root.iter("context"):
+            if context.findtext("name") != Context:
                 continue
-            for message in context.iter('message'):
-                translation = message.find('translation')
-                if translation.get('type') is None and (translation.text or '').strip():
-                    texts[message.findtext('source')] = translation.text
-        languages[root.get('language')] = texts
+            for message in context.iter("message"):
+                translation = message.find("translation")
+                if translation.get("type") is None and (translation.text or "").strip():
+                    texts[message.findtext("source")] = translation.text
+        languages[root.get("language")] = texts
     return dict(sorted(languages.items()))
 
 
 def c_string(text):
-    return '"' + text.replace('\\', '\\\\').replace('"', '\\"') + '"'
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
 def write_texts(arguments):
     texts = list(desktop_texts(arguments.desktop).values()) + [summary(arguments.metainfo)]
     texts += paragraphs(arguments.description)
-    lines = ['// Made by dist/listing.py for lupdate alone; never compiled.']
-    lines += [f'QT_TRANSLATE_NOOP({c_string(Context)}, {c_string(text)})' for text in texts]
-    pathlib.Path(arguments.out).write_text('\n'.join(lines) + '\n', encoding='utf-8')
+    lines = ["// Made by dist/listing.py for lupdate alone; never compiled."]
+    lines += [f"QT_TRANSLATE_NOOP({c_string(Context)}, {c_string(text)})" for text in texts]
+    pathlib.Path(arguments.out).write_text("\n".join(lines) + "\n", encoding="utf-8")
 
 
 def write_desktop(arguments):
     languages = translations(arguments.catalogues)
     out = []
-    for line in pathlib.Path(arguments.desktop).read_text(encoding='utf-8').splitlines():
+    for line in pathlib.Path(arguments.desktop).read_text(encoding="utf-8").splitlines():
         out.append(line)
-        key, _, value = line.partition('=')
+        key, _, value = line.partition("=")
         if key in Translated:
-            out += [f'{key}[{language}]={texts[value]}' for language, texts in languages.items() if value in texts]
-    pathlib.Path(arguments.out).write_text('\n'.join(out) + '\n', encoding='utf-8')
+            out += [f"{key}[{language}]={texts[value]}" for language, texts in languages.items() if value in texts]
+    pathlib.Path(arguments.out).write_text("\n".join(out) + "\n", encoding="utf-8")
 
 
 def write_metainfo(arguments):
@@ -88,7 +89,7 @@ def write_metainfo(arguments):
     parser = ElementTree.XMLParser(target=ElementTree.TreeBuilder(insert_comments=True))
     tree = ElementTree.parse(arguments.metainfo, parser)
     root = tree.getroot()
-    xml_lang = '{http://www.w3.org/XML/1998/namespace}lang'
+    xml_lang = "{http://www.w3.org/XML/1998/namespace}lang"
 
     def add_beside(parent, element, text_of):
         at = list(parent).index(element)
@@ -100,24 +101,24 @@ def write_metainfo(arguments):
                 translated.tail = element.tail
                 parent.insert(at + 1, translated)
 
-    add_beside(root, root.find('summary'), lambda element: element.text)
-    description = root.find('description')
-    for paragraph in list(description.findall('p')):
-        add_beside(description, paragraph, lambda element: ' '.join(element.text.split()))
-    tree.write(arguments.out, encoding='UTF-8', xml_declaration=True)
+    add_beside(root, root.find("summary"), lambda element: element.text)
+    description = root.find("description")
+    for paragraph in list(description.findall("p")):
+        add_beside(description, paragraph, lambda element: " ".join(element.text.split()))
+    tree.write(arguments.out, encoding="UTF-8", xml_declaration=True)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument('what', choices=('texts', 'desktop', 'metainfo'))
-    parser.add_argument('--desktop')
-    parser.add_argument('--metainfo')
-    parser.add_argument('--description')
-    parser.add_argument('--catalogues', nargs='*', default=[])
-    parser.add_argument('--out', required=True)
+    parser.add_argument("what", choices=("texts", "desktop", "metainfo"))
+    parser.add_argument("--desktop")
+    parser.add_argument("--metainfo")
+    parser.add_argument("--description")
+    parser.add_argument("--catalogues", nargs="*", default=[])
+    parser.add_argument("--out", required=True)
     arguments = parser.parse_args()
-    {'texts': write_texts, 'desktop': write_desktop, 'metainfo': write_metainfo}[arguments.what](arguments)
+    {"texts": write_texts, "desktop": write_desktop, "metainfo": write_metainfo}[arguments.what](arguments)
 
 
-if __name__ == '__main__':
+if __name__ == "__main__":
     main()

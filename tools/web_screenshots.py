@@ -16,14 +16,20 @@ import pathlib
 import sys
 
 Root = pathlib.Path(__file__).resolve().parent.parent
-sys.path.insert(0, str(Root / 'tests' / 'web'))
+sys.path.insert(0, str(Root / "tests" / "web"))
 
 import browser  # noqa: E402
 import page  # noqa: E402
 import site_server  # noqa: E402
 
-Conversion = {'ScaleIn': '1/48', 'ScaleOut': '1/24', 'UnitsIn': 'mm', 'UnitsOut': 'mm',
-              'ValueIn': '10', 'ValueOut': '0'}
+Conversion = {
+    "ScaleIn": "1/48",
+    "ScaleOut": "1/24",
+    "UnitsIn": "mm",
+    "UnitsOut": "mm",
+    "ValueIn": "10",
+    "ValueOut": "0",
+}
 
 
 def main():
@@ -31,20 +37,21 @@ def main():
     server = site_server.SiteServer(pathlib.Path(sys.argv[1]).resolve())
     session = browser.driver()
     try:
-        for name, metrics in [('web-desktop.png', {'width': 800, 'height': 560, 'deviceScaleFactor': 1,
-                                                   'mobile': False}),
-                              ('web-phone.png', {'width': 390, 'height': 844, 'deviceScaleFactor': 2,
-                                                 'mobile': True})]:
-            session.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', metrics)
+        for name, metrics in [
+            ("web-desktop.png", {"width": 800, "height": 560, "deviceScaleFactor": 1, "mobile": False}),
+            ("web-phone.png", {"width": 390, "height": 844, "deviceScaleFactor": 2, "mobile": True}),
+        ]:
+            session.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", metrics)
             shown = page.Page(server.url, session)
             shown.open()
-            shown.fill(Conversion, then_click='Run')
-            session.execute_script('document.activeElement.blur(); window.scrollTo(0, 0);'
-                                   'return document.fonts.ready')
+            shown.fill(Conversion, then_click="Run")
+            session.execute_script(
+                "document.activeElement.blur(); window.scrollTo(0, 0);" "return document.fonts.ready"
+            )
             session.save_screenshot(str(out / name))
     finally:
         server.stop()
 
 
-if __name__ == '__main__':
+if __name__ == "__main__":
     main()

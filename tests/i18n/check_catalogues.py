@@ -18,24 +18,37 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ElementTree
 
-Place = re.compile(r'%(?:\d+|n|L\d+)')
+Place = re.compile(r"%(?:\d+|n|L\d+)")
 
 
 def messages(catalogue):
     """(context, source) -> the <message> element."""
     found = {}
-    for context in ElementTree.parse(catalogue).getroot().iter('context'):
-        name = context.findtext('name')
-        for message in context.iter('message'):
-            found[(name, message.findtext('source'))] = message
+    for context in ElementTree.parse(catalogue).getroot().iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            found[(name, message.findtext("source"))] = message
     return found
 
 
 def extracted(lupdate, alias, include, sources):
     with tempfile.TemporaryDirectory() as scratch:
-        catalogue = pathlib.Path(scratch) / 'fresh.ts'
-        subprocess.run([lupdate, '-silent', '-locations', 'none', '-tr-function-alias', alias, f'-I{include}', *sources,
-                        '-ts', str(catalogue)], check=True)
+        catalogue = pathlib.Path(scratch) / "fresh.ts"
+        subprocess.run(
+            [
+                lupdate,
+                "-silent",
+                "-locations",
+                "none",
+                "-tr-function-alias",
+                alias,
+                f"-I{include}",
+                *sources,
+                "-ts",
+                str(catalogue),
+            ],
+            check=True,
+        )
         return set(messages(catalogue))
 
 
@@ -43,42 +56,45 @@ def faults(catalogue, expected):
     found = messages(catalogue)
     problems = []
     for context, source in sorted(expected - set(found)):
-        problems.append(f'missing: [{context}] {source!r}')
+        problems.append(f"missing: [{context}] {source!r}")
     for context, source in sorted(set(found) - expected):
-        problems.append(f'no longer in the code: [{context}] {source!r}')
+        problems.append(f"no longer in the code: [{context}] {source!r}")
     for (context, source), message in sorted(found.items()):
-        translation = message.find('translation')
-        state = translation.get('type')
+        translation = message.find("translation")
+        state = translation.get("type")
         if state:
-            problems.append(f'{state}: [{context}] {source!r}')
-        if not (translation.text or '').strip():
-            problems.append(f'empty: [{context}] {source!r}')
+            problems.append(f"{state}: [{context}] {source!r}")
+        if not (translation.text or "").strip():
+            problems.append(f"empty: [{context}] {source!r}")
         elif collections.Counter(Place.findall(source)) != collections.Counter(Place.findall(translation.text)):
-            problems.append(f'places differ: [{context}] {source!r} -> {translation.text!r}')
+            problems.append(f"places differ: [{context}] {source!r} -> {translation.text!r}")
     return problems
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument('--lupdate', required=True)
-    parser.add_argument('--alias', required=True, help="lupdate's -tr-function-alias")
-    parser.add_argument('--include', required=True, help="the folder the code's includes start from")
-    parser.add_argument('--sources', nargs='+', required=True)
-    parser.add_argument('--catalogues', nargs='+', required=True)
+    parser.add_argument("--lupdate", required=True)
+    parser.add_argument("--alias", required=True, help="lupdate's -tr-function-alias")
+    parser.add_argument("--include", required=True, help="the folder the code's includes start from")
+    parser.add_argument("--sources", nargs="+", required=True)
+    parser.add_argument("--catalogues", nargs="+", required=True)
     arguments = parser.parse_args()
     expected = extracted(arguments.lupdate, arguments.alias, arguments.include, arguments.sources)
     if not expected:
-        sys.exit('lupdate found no text to translate')
+        sys.exit("lupdate found no text to translate")
     failed = False
     for catalogue in arguments.catalogues:
         problems = faults(catalogue, expected)
-        print(f'{pathlib.Path(catalogue).name}: {len(expected) - len(problems)} of {len(expected)} texts sound'
-              if problems else f'{pathlib.Path(catalogue).name}: complete')
+        print(
+            f"{pathlib.Path(catalogue).name}: {len(expected) - len(problems)} of {len(expected)} texts sound"
+            if problems
+            else f"{pathlib.Path(catalogue).name}: complete"
+        )
         for problem in problems:
-            print('  ' + problem)
+            print("  " + problem)
         failed = failed or bool(problems)
     sys.exit(1 if failed else 0)
 
 
-if __name__ == '__main__':
+if __name__ == "__main__":
     main()

@@ -12,9 +12,19 @@ from selenium.webdriver.chrome.service import Service
 
 # A closed network: nothing of Chromium's own may go out, and nothing of it
 # slows the start.
-Flags = ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-         '--disable-background-networking', '--disable-component-update', '--disable-sync',
-         '--disable-default-apps', '--disable-extensions', '--window-size=1280,900']
+Flags = [
+    "--headless=new",
+    "--no-sandbox",
+    "--disable-gpu",
+    "--disable-quic",
+    "--no-first-run",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+    "--disable-default-apps",
+    "--disable-extensions",
+    "--window-size=1280,900",
+]
 
 _driver = None
 
@@ -22,20 +32,21 @@ _driver = None
 def start(prefs=None, logs=False):
     """A new browser with a profile of its own, and the preferences given;
     with logs, it keeps its console and network logs. (driver, quit)."""
-    profile = tempfile.mkdtemp(prefix='tavrel-chromium-')
+    profile = tempfile.mkdtemp(prefix="tavrel-chromium-")
     options = webdriver.ChromeOptions()
-    options.binary_location = '/usr/bin/chromium'
-    for flag in Flags + [f'--user-data-dir={profile}']:
+    options.binary_location = "/usr/bin/chromium"
+    for flag in Flags + [f"--user-data-dir={profile}"]:
         options.add_argument(flag)
     if prefs:
-        options.add_experimental_option('prefs', prefs)
+        options.add_experimental_option("prefs", prefs)
     if logs:
-        options.set_capability('goog:loggingPrefs', {'browser': 'ALL', 'performance': 'ALL'})
-    session = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
+    session = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
     def quit():
         session.quit()
         shutil.rmtree(profile, ignore_errors=True)
+
     return session, quit
 
 
@@ -49,17 +60,17 @@ def driver():
 
 def console_errors(session):
     """The console's errors and warnings since the last call."""
-    return [entry for entry in session.get_log('browser') if entry['level'] in ('SEVERE', 'WARNING')]
+    return [entry for entry in session.get_log("browser") if entry["level"] in ("SEVERE", "WARNING")]
 
 
 def requested_urls(session):
     """Every URL asked for over a network since the last call: the
     browser's own chrome:// pages are not."""
     urls = []
-    for entry in session.get_log('performance'):
-        message = json.loads(entry['message'])['message']
-        if message['method'] == 'Network.requestWillBeSent':
-            url = message['params']['request']['url']
-            if url.split(':', 1)[0] in ('http', 'https', 'ws', 'wss', 'ftp'):
+    for entry in session.get_log("performance"):
+        message = json.loads(entry["message"])["message"]
+        if message["method"] == "Network.requestWillBeSent":
+            url = message["params"]["request"]["url"]
+            if url.split(":", 1)[0] in ("http", "https", "ws", "wss", "ftp"):
                 urls.append(url)
     return urls

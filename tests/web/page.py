@@ -7,8 +7,8 @@ from selenium.webdriver.support.ui import Select, WebDriverWait
 
 import browser
 
-Entries = ['ScaleIn', 'ScaleOut', 'UnitsIn', 'UnitsOut', 'ValueIn', 'ValueOut']
-TypedEntries = ['ScaleIn', 'ScaleOut', 'ValueIn', 'ValueOut']
+Entries = ["ScaleIn", "ScaleOut", "UnitsIn", "UnitsOut", "ValueIn", "ValueOut"]
+TypedEntries = ["ScaleIn", "ScaleOut", "ValueIn", "ValueOut"]
 
 # What the page shows, read in one go.
 _State = """
@@ -36,7 +36,8 @@ class Page:
 
     def wait_ready(self, timeout=20):
         WebDriverWait(self.driver, timeout).until(
-            lambda d: d.execute_script("return performance.getEntriesByName('tavrel-ready').length > 0"))
+            lambda d: d.execute_script("return performance.getEntriesByName('tavrel-ready').length > 0")
+        )
 
     def element(self, id):
         return self.driver.find_element(By.ID, id)
@@ -51,7 +52,7 @@ class Page:
     def type_into(self, id, text):
         """Clicks into a field and types over its text."""
         self.element(id).click()
-        self.keys(Keys.CONTROL, 'a')
+        self.keys(Keys.CONTROL, "a")
         self.keys(Keys.BACKSPACE)
         if text:
             self.keys(text)
@@ -68,15 +69,23 @@ class Page:
         the page's reading order (ScaleIn, ScaleOut, ValueIn, UnitsIn,
         ValueOut); then clicks then_click if given."""
         shown = self.state()
-        for id in ('UnitsIn', 'UnitsOut'):
+        for id in ("UnitsIn", "UnitsOut"):
             if shown[id] != entries[id]:
                 self.pick(id, entries[id])
 
         def over(text):
-            return [Keys.CONTROL, 'a', Keys.NULL, text if text else Keys.BACKSPACE]
-        keys = (over(entries['ScaleIn']) + [Keys.TAB] + over(entries['ScaleOut']) + [Keys.TAB] +
-                over(entries['ValueIn']) + [Keys.TAB] * 2 + over(entries['ValueOut']))
-        self.click('ScaleIn')
+            return [Keys.CONTROL, "a", Keys.NULL, text if text else Keys.BACKSPACE]
+
+        keys = (
+            over(entries["ScaleIn"])
+            + [Keys.TAB]
+            + over(entries["ScaleOut"])
+            + [Keys.TAB]
+            + over(entries["ValueIn"])
+            + [Keys.TAB] * 2
+            + over(entries["ValueOut"])
+        )
+        self.click("ScaleIn")
         self.keys(*keys)
         if then_click:
             self.click(then_click)
@@ -93,4 +102,6 @@ class Page:
             "  const list = document.getElementById(e.getAttribute('aria-controls'));"
             "  return [...list.querySelectorAll('[role=option]')].map((o) => o.textContent);"
             "}"
-            "return [...e.options].map((o) => o.value);", id)
+            "return [...e.options].map((o) => o.value);",
+            id,
+        )

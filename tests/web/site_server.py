@@ -9,7 +9,7 @@ import subprocess
 import sys
 
 Root = pathlib.Path(__file__).resolve().parents[2]
-Site = pathlib.Path(os.environ.get('TAVREL_WEB_SITE', Root / 'build-web' / 'site'))
+Site = pathlib.Path(os.environ.get("TAVREL_WEB_SITE", Root / "build-web" / "site"))
 
 
 class SiteServer:
@@ -18,18 +18,22 @@ class SiteServer:
 
     def __init__(self, site=None, log=None):
         site = site or Site
-        if not (site / 'index.html').is_file():
-            raise RuntimeError(f'No site in {site}: build it with scripts/web')
+        if not (site / "index.html").is_file():
+            raise RuntimeError(f"No site in {site}: build it with scripts/web")
         self.process = subprocess.Popen(
-            [sys.executable, '-m', 'web.host.serve', str(site), '--port', '0'] + ([] if log else ['--quiet']),
-            cwd=Root, stdout=subprocess.PIPE, stderr=log, text=True)
+            [sys.executable, "-m", "web.host.serve", str(site), "--port", "0"] + ([] if log else ["--quiet"]),
+            cwd=Root,
+            stdout=subprocess.PIPE,
+            stderr=log,
+            text=True,
+        )
         line = self.process.stdout.readline()
-        if not line.startswith('serving on '):
+        if not line.startswith("serving on "):
             self.stop()
-            raise RuntimeError(f'web.host.serve did not start: {line!r}')
+            raise RuntimeError(f"web.host.serve did not start: {line!r}")
         self.port = int(line.split()[-1])
-        self.origin = f'http://localhost:{self.port}'
-        self.url = self.origin + '/'
+        self.origin = f"http://localhost:{self.port}"
+        self.url = self.origin + "/"
 
     def stop(self):
         if self.process.poll() is None:

@@ -26,30 +26,30 @@ class CalculateTest(unittest.TestCase):
         cls.page.driver.set_script_timeout(20)
         cls.kinds = cls.page.driver.execute_async_script(_Kinds)
         if not isinstance(cls.kinds, list):
-            raise RuntimeError(f'The engine named no kinds of failure: {cls.kinds}')
+            raise RuntimeError(f"The engine named no kinds of failure: {cls.kinds}")
 
     def run_case(self, case):
         entries = case._asdict()
-        self.page.fill(entries, then_click='Run')
+        self.page.fill(entries, then_click="Run")
         after = self.page.state()
         before = {id: entries[id] for id in page.Entries}
         kind, first, second = case.expected
-        if kind == 'writes':
-            self.assertFalse(after['error'], f'an "Error" box with {after["message"]!r}')
+        if kind == "writes":
+            self.assertFalse(after["error"], f'an "Error" box with {after["message"]!r}')
             self.assertEqual(after[first], second)
             for id in page.Entries:
                 if id != first:
-                    self.assertEqual(after[id], before[id], f'{id} is not as typed or picked')
+                    self.assertEqual(after[id], before[id], f"{id} is not as typed or picked")
             return
-        self.assertTrue(after['error'], 'no "Error" box')
-        self.assertEqual((after['failure'], after['message']), (first, shown.Messages[first]))
-        self.assertEqual(after['focus'], 'ErrorOK', 'OK has the focus in the box')
-        self.page.keys('\n')
+        self.assertTrue(after["error"], 'no "Error" box')
+        self.assertEqual((after["failure"], after["message"]), (first, shown.Messages[first]))
+        self.assertEqual(after["focus"], "ErrorOK", "OK has the focus in the box")
+        self.page.keys("\n")
         closed = self.page.state()
-        self.assertFalse(closed['error'], 'the box is still open')
-        self.assertEqual(closed['focus'], second, 'the control at fault has the focus')
+        self.assertFalse(closed["error"], "the box is still open")
+        self.assertEqual(closed["focus"], second, "the control at fault has the focus")
         for id in page.Entries:
-            self.assertEqual(closed[id], before[id], f'{id} is not as typed or picked')
+            self.assertEqual(closed[id], before[id], f"{id} is not as typed or picked")
 
     def test_converts_dimensions(self):
         for case in cases.Conversions:
@@ -72,9 +72,9 @@ class CalculateTest(unittest.TestCase):
 
     def test_the_found_scale_converts_on_the_next_run(self):
         self.run_case(cases.FoundScales[0])
-        self.page.click('Run')
-        self.assertEqual(self.page.state()['ValueOut'], '50.0')
+        self.page.click("Run")
+        self.assertEqual(self.page.state()["ValueOut"], "50.0")
 
 
-if __name__ == '__main__':
+if __name__ == "__main__":
     unittest.main()

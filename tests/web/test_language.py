@@ -21,12 +21,12 @@ import site_server
 import test_accessibility
 import test_offline
 
-Catalogues = site_server.Root / 'i18n'
+Catalogues = site_server.Root / "i18n"
 
 # The browser's language list, and the catalogue it should get.
-Translated = {'de': 'de-DE,de,en-US,en', 'ja': 'ja'}
+Translated = {"de": "de-DE,de,en-US,en", "ja": "ja"}
 # A German in the list, after English: English wins.
-EnglishFirst = 'en-US,en,de'
+EnglishFirst = "en-US,en,de"
 
 
 Sizes = test_accessibility.Sizes
@@ -69,17 +69,17 @@ return [...document.querySelectorAll('[data-context] *')]
 def catalogue(code):
     """English -> finished translation, by context, read from the .ts."""
     texts = {}
-    for context in ET.parse(Catalogues / f'tavrel_{code}.ts').getroot().iter('context'):
-        for message in context.iter('message'):
-            translation = message.find('translation')
-            if translation.get('type') is None and translation.text:
-                texts.setdefault(context.findtext('name'), {})[message.findtext('source')] = translation.text
+    for context in ET.parse(Catalogues / f"tavrel_{code}.ts").getroot().iter("context"):
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            if translation.get("type") is None and translation.text:
+                texts.setdefault(context.findtext("name"), {})[message.findtext("source")] = translation.text
     return texts
 
 
 def chromium(languages):
     """A browser of its own, asking for languages; quit by the caller."""
-    driver, quit = browser.start(prefs={'intl.accept_languages': languages})
+    driver, quit = browser.start(prefs={"intl.accept_languages": languages})
     driver.set_script_timeout(30)
     return driver, quit
 
@@ -97,7 +97,7 @@ class TranslatedPageTest(unittest.TestCase):
 
     def open(self, code):
         opened = self.pages[code]
-        opened.driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+        opened.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
         opened.open()
         return opened
 
@@ -107,22 +107,24 @@ class TranslatedPageTest(unittest.TestCase):
                 opened = self.open(code)
                 texts = self.catalogues[code]
                 found = opened.driver.execute_async_script(_Texts)
-                self.assertEqual(found['lang'], code)
-                self.assertTrue({'/translation.js', f'/i18n/{code}.json'} <= set(found['requested']), found['requested'])
-                self.assertEqual(len(found['shown']), len(found['sent']))
+                self.assertEqual(found["lang"], code)
+                self.assertTrue(
+                    {"/translation.js", f"/i18n/{code}.json"} <= set(found["requested"]), found["requested"]
+                )
+                self.assertEqual(len(found["shown"]), len(found["sent"]))
                 wrong = []
                 translated = set()
-                for now, sent in zip(found['shown'], found['sent']):
-                    for kind in ('text', 'label', 'alt'):
+                for now, sent in zip(found["shown"], found["sent"]):
+                    for kind in ("text", "label", "alt"):
                         if sent[kind] is not None:
-                            expected = texts.get(sent['context'], {}).get(sent[kind], sent[kind])
+                            expected = texts.get(sent["context"], {}).get(sent[kind], sent[kind])
                             translated.add(now[kind])
                             if now[kind] != expected:
                                 wrong.append(f'{sent[kind]!r} ({sent["context"]}): {now[kind]!r}, not {expected!r}')
                 self.assertEqual(wrong, [])
                 # Every text of the windows' catalogues is on the page: none
                 # is missed for a difference of blanks or quotes.
-                for context in ('Converter', 'HelpForm', 'tavrel::ui::Converter'):
+                for context in ("Converter", "HelpForm", "tavrel::ui::Converter"):
                     self.assertEqual(set(texts[context].values()) - translated, set(), context)
                 id, text = shown.Translated[code]
                 self.assertEqual(opened.element(id).text, text)
@@ -132,50 +134,50 @@ class TranslatedPageTest(unittest.TestCase):
             with self.subTest(code):
                 opened = self.open(code)
                 texts = self.catalogues[code]
-                opened.type_into('ValueIn', 'abc')
+                opened.type_into("ValueIn", "abc")
                 opened.keys(Keys.ENTER)
                 state = opened.state()
-                self.assertTrue(state['error'])
-                self.assertEqual(state['message'], texts['Failure'][shown.Messages['InvalidValueFrom']])
-                self.assertEqual(opened.element('ErrorTitle').text, texts['tavrel::ui::Converter'][shown.ErrorTitle])
-                self.assertEqual(state['focus'], 'ErrorOK')
+                self.assertTrue(state["error"])
+                self.assertEqual(state["message"], texts["Failure"][shown.Messages["InvalidValueFrom"]])
+                self.assertEqual(opened.element("ErrorTitle").text, texts["tavrel::ui::Converter"][shown.ErrorTitle])
+                self.assertEqual(state["focus"], "ErrorOK")
                 opened.keys(Keys.ENTER)
                 state = opened.state()
-                self.assertEqual((state['error'], state['focus']), (False, 'ValueIn'))
+                self.assertEqual((state["error"], state["focus"]), (False, "ValueIn"))
 
     def test_axe_finds_nothing_with_help_open(self):
-        axe = test_accessibility.Axe.read_text(encoding='utf-8')
+        axe = test_accessibility.Axe.read_text(encoding="utf-8")
         for code in self.pages:
             with self.subTest(code):
                 opened = self.pages[code]
                 for size, metrics in Sizes.items():
                     with self.subTest(size):
-                        opened.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', metrics)
+                        opened.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", metrics)
                         opened.open()
-                        opened.click('Help')
+                        opened.click("Help")
                         opened.driver.execute_script(axe)
                         found = opened.driver.execute_async_script(test_accessibility._Run)
-                        self.assertNotIn('error', found)
-                        if found['violations']:
-                            self.fail('axe found:\n' + test_accessibility.report(found['violations']))
+                        self.assertNotIn("error", found)
+                        if found["violations"]:
+                            self.fail("axe found:\n" + test_accessibility.report(found["violations"]))
 
     def test_reload_offline_still_translated(self):
-        driver = self.pages['de'].driver
-        driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+        driver = self.pages["de"].driver
+        driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
         # A server of its own, stopped below, as in test_offline.
         server = site_server.SiteServer()
         self.addCleanup(server.stop)
         opened = page.Page(server.url, driver)
         opened.open()
         self.assertTrue(driver.execute_async_script(test_offline._Controlled))
-        self.assertTrue({'/translation.js', '/i18n/de.json'} <= set(driver.execute_async_script(_Kept)))
+        self.assertTrue({"/translation.js", "/i18n/de.json"} <= set(driver.execute_async_script(_Kept)))
         server.stop()
         driver.refresh()
         opened.wait_ready()
-        self.assertEqual(driver.execute_script('return document.documentElement.lang'), 'de')
-        self.assertEqual(opened.element('Run').text, self.catalogues['de']['Converter'][shown.Buttons['Run']])
-        opened.click('Help')
-        self.assertEqual(opened.element('Close').text, self.catalogues['de']['HelpForm'][shown.Close])
+        self.assertEqual(driver.execute_script("return document.documentElement.lang"), "de")
+        self.assertEqual(opened.element("Run").text, self.catalogues["de"]["Converter"][shown.Buttons["Run"]])
+        opened.click("Help")
+        self.assertEqual(opened.element("Close").text, self.catalogues["de"]["HelpForm"][shown.Close])
 
 
 class OtherLanguagesTest(unittest.TestCase):
@@ -184,17 +186,17 @@ class OtherLanguagesTest(unittest.TestCase):
         driver, quit = chromium(EnglishFirst)
         self.addCleanup(quit)
         opened = page.Page(site_server.shared().url, driver)
-        agent = driver.execute_script('return navigator.userAgent')
-        for path in sorted(Catalogues.glob('tavrel_*.ts')):
-            code = path.stem.removeprefix('tavrel_')
-            driver.execute_cdp_cmd('Emulation.setUserAgentOverride', {'userAgent': agent, 'acceptLanguage': code})
+        agent = driver.execute_script("return navigator.userAgent")
+        for path in sorted(Catalogues.glob("tavrel_*.ts")):
+            code = path.stem.removeprefix("tavrel_")
+            driver.execute_cdp_cmd("Emulation.setUserAgentOverride", {"userAgent": agent, "acceptLanguage": code})
             for size, metrics in Sizes.items():
-                with self.subTest(f'{code}, {size}'):
-                    driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', metrics)
+                with self.subTest(f"{code}, {size}"):
+                    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", metrics)
                     opened.open()
-                    self.assertEqual(driver.execute_script('return document.documentElement.lang'), code)
+                    self.assertEqual(driver.execute_script("return document.documentElement.lang"), code)
                     self.assertEqual(driver.execute_script(_Cut), [])
-                    opened.click('Help')
+                    opened.click("Help")
                     self.assertEqual(driver.execute_script(_Cut), [])
 
     def test_english_first_asks_for_no_catalogue_nor_keeps_one(self):
@@ -203,15 +205,15 @@ class OtherLanguagesTest(unittest.TestCase):
         opened = page.Page(site_server.shared().url, driver)
         opened.open()
         found = driver.execute_async_script(_Texts)
-        self.assertEqual(found['lang'], 'en')
-        self.assertEqual(found['shown'], found['sent'])
-        self.assertEqual([url for url in found['requested'] if 'i18n/' in url or 'translation' in url], [])
+        self.assertEqual(found["lang"], "en")
+        self.assertEqual(found["shown"], found["sent"])
+        self.assertEqual([url for url in found["requested"] if "i18n/" in url or "translation" in url], [])
         # Nor does its service worker keep one, for a return visit to read.
         self.assertTrue(driver.execute_async_script(test_offline._Controlled))
         kept = driver.execute_async_script(_Kept)
-        self.assertIn('/fonts/tavrel-sans-bold.woff2', kept)
-        self.assertEqual([url for url in kept if 'i18n/' in url or 'translat' in url], [])
+        self.assertIn("/fonts/tavrel-sans-bold.woff2", kept)
+        self.assertEqual([url for url in kept if "i18n/" in url or "translat" in url], [])
 
 
-if __name__ == '__main__':
+if __name__ == "__main__":
     unittest.main()

@@ -43,25 +43,29 @@ class OfflineTest(unittest.TestCase):
         self.page.open()
         self.page.driver.set_script_timeout(20)
         self.assertTrue(self.page.driver.execute_async_script(_Controlled))
-        self.assertEqual(self.page.driver.execute_async_script(_Kept),
-                         ['br', (site_server.Site / 'index.html').stat().st_size])
+        self.assertEqual(
+            self.page.driver.execute_async_script(_Kept), ["br", (site_server.Site / "index.html").stat().st_size]
+        )
         self.server.stop()
         with self.assertRaises(urllib.error.URLError):
             urllib.request.urlopen(self.server.url, timeout=5)
 
         self.page.driver.refresh()
         self.page.wait_ready()
-        self.page.fill({'ScaleIn': '1/48', 'ScaleOut': '?', 'UnitsIn': 'mm', 'UnitsOut': 'mm',
-                        'ValueIn': '100', 'ValueOut': '50'}, then_click='Run')
-        self.assertEqual(self.page.state()['ScaleOut'], '1/96')
+        self.page.fill(
+            {"ScaleIn": "1/48", "ScaleOut": "?", "UnitsIn": "mm", "UnitsOut": "mm", "ValueIn": "100", "ValueOut": "50"},
+            then_click="Run",
+        )
+        self.assertEqual(self.page.state()["ScaleOut"], "1/96")
         looks = self.page.driver.execute_script(
             'const photo = document.querySelector(".photograph");'
-            'return [photo.complete && photo.naturalWidth > 0,'
-            '        document.fonts.check(\'700 13px "Tavrel Sans"\') && document.fonts.check(\'12px "Tavrel Sans"\')]')
+            "return [photo.complete && photo.naturalWidth > 0,"
+            "        document.fonts.check('700 13px \"Tavrel Sans\"') && document.fonts.check('12px \"Tavrel Sans\"')]"
+        )
         self.assertEqual(looks, [True, True])
-        self.page.click('Help')
-        self.assertTrue(self.page.state()['help'])
+        self.page.click("Help")
+        self.assertTrue(self.page.state()["help"])
 
 
-if __name__ == '__main__':
+if __name__ == "__main__":
     unittest.main()

@@ -24,7 +24,7 @@ from web.host import policy
 
 # What the page may run and style: its own files, the script and style
 # the build wrote into it (by their hashes), and compiled WebAssembly.
-Allowed = {'script-src': {"'self'", "'wasm-unsafe-eval'"}, 'style-src': {"'self'"}}
+Allowed = {"script-src": {"'self'", "'wasm-unsafe-eval'"}, "style-src": {"'self'"}}
 Hash = re.compile(r"'sha256-[A-Za-z0-9+/]{43}='")
 
 
@@ -39,14 +39,14 @@ class InlineCode(html.parser.HTMLParser):
 
     def handle_starttag(self, tag, attrs):
         attributes = dict(attrs)
-        if tag == 'style':
+        if tag == "style":
             self.into = self.styles
-        elif tag == 'script' and 'src' not in attributes:
+        elif tag == "script" and "src" not in attributes:
             # A script of any type but a script's is data, which nothing runs.
-            self.into = self.scripts if attributes.get('type') in (None, 'module', 'text/javascript') else self.data
+            self.into = self.scripts if attributes.get("type") in (None, "module", "text/javascript") else self.data
         for name in attributes:
-            if name == 'style' or name.startswith('on'):
-                self.attributes.append(f'{name}= on <{tag}>')
+            if name == "style" or name.startswith("on"):
+                self.attributes.append(f"{name}= on <{tag}>")
 
     def handle_endtag(self, tag):
         self.into = None
@@ -75,16 +75,16 @@ setTimeout(() => done({ ran: window.injected === true,
 
 
 def directives(policy):
-    return {name: set(values) for name, *values in (part.split() for part in policy.split(';') if part.strip())}
+    return {name: set(values) for name, *values in (part.split() for part in policy.split(";") if part.strip())}
 
 
 def fetch(url, accepting=None):
-    request = urllib.request.Request(url, headers={} if accepting is None else {'Accept-Encoding': accepting})
+    request = urllib.request.Request(url, headers={} if accepting is None else {"Accept-Encoding": accepting})
     with urllib.request.urlopen(request, timeout=10) as response:
         return response.headers, response.read()
 
 
-Decoders = {None: lambda data: data, 'br': brotli.decompress, 'gzip': gzip.decompress}
+Decoders = {None: lambda data: data, "br": brotli.decompress, "gzip": gzip.decompress}
 
 # The maskable icon in a canvas: whether every pixel outside the centred
 # circle of 80 % of its width, which a phone's mask always keeps, is the
@@ -117,8 +117,8 @@ image.src = src;
 
 
 def png_size(data):
-    assert data[:8] == b'\x89PNG\r\n\x1a\n'
-    return struct.unpack('>II', data[16:24])
+    assert data[:8] == b"\x89PNG\r\n\x1a\n"
+    return struct.unpack(">II", data[16:24])
 
 
 class SiteTest(unittest.TestCase):
@@ -132,56 +132,67 @@ class SiteTest(unittest.TestCase):
         browser.console_errors(driver)
         browser.requested_urls(driver)
         self.page.open()
-        self.page.fill({'ScaleIn': '1/48', 'ScaleOut': '1/24', 'UnitsIn': 'ft/in', 'UnitsOut': 'cm',
-                        'ValueIn': 'abc', 'ValueOut': '0'}, then_click='Run')
-        self.page.click('ErrorOK')
-        self.page.click('Help')
-        self.page.click('Close')
-        driver.execute_script('return navigator.serviceWorker.ready')
+        self.page.fill(
+            {
+                "ScaleIn": "1/48",
+                "ScaleOut": "1/24",
+                "UnitsIn": "ft/in",
+                "UnitsOut": "cm",
+                "ValueIn": "abc",
+                "ValueOut": "0",
+            },
+            then_click="Run",
+        )
+        self.page.click("ErrorOK")
+        self.page.click("Help")
+        self.page.click("Close")
+        driver.execute_script("return navigator.serviceWorker.ready")
         self.assertEqual(browser.console_errors(driver), [])
         urls = browser.requested_urls(driver)
         self.assertIn(self.server.url, urls)
-        self.assertEqual([url for url in urls if not url.startswith(self.server.origin + '/')], [])
+        self.assertEqual([url for url in urls if not url.startswith(self.server.origin + "/")], [])
         resources = driver.execute_script("return performance.getEntriesByType('resource').map((r) => r.name)")
-        self.assertEqual([url for url in resources if not url.startswith(self.server.origin + '/')], [])
+        self.assertEqual([url for url in resources if not url.startswith(self.server.origin + "/")], [])
 
     def test_only_the_sites_own_files_and_the_code_it_carries_may_run(self):
         headers, body = fetch(self.server.url)
-        text = body.decode('utf-8')
-        sent = directives(headers['Content-Security-Policy'])
+        text = body.decode("utf-8")
+        sent = directives(headers["Content-Security-Policy"])
         said = directives(re.search(r'http-equiv="Content-Security-Policy" content="([^"]*)"', text).group(1))
         # The page says what the host sends, but what only a header can say.
         self.assertEqual(said, {name: values for name, values in sent.items() if name not in policy.HeaderOnly})
-        self.assertEqual(sent['frame-ancestors'], {"'none'"})
+        self.assertEqual(sent["frame-ancestors"], {"'none'"})
         for name, allowed in Allowed.items():
             with self.subTest(name):
                 self.assertEqual({value for value in sent[name] if not Hash.fullmatch(value)}, allowed)
         inline = InlineCode()
         inline.feed(text)
         self.assertEqual(inline.attributes, [])
-        self.assertEqual(len(inline.data), 1, 'the engine, as data')
+        self.assertEqual(len(inline.data), 1, "the engine, as data")
         # Each carried script and style allowed by its own hash; nothing else is.
-        for name, written in [('script-src', inline.scripts), ('style-src', inline.styles)]:
+        for name, written in [("script-src", inline.scripts), ("style-src", inline.styles)]:
             with self.subTest(name):
                 self.assertEqual(len(written), 1)
-                self.assertEqual({value for value in sent[name] if Hash.fullmatch(value)},
-                                 {policy.hash_source(code) for code in written})
+                self.assertEqual(
+                    {value for value in sent[name] if Hash.fullmatch(value)},
+                    {policy.hash_source(code) for code in written},
+                )
 
     def test_a_script_or_style_the_page_did_not_carry_is_refused(self):
         self.page.open()
         browser.console_errors(self.page.driver)
         found = self.page.driver.execute_async_script(_Injected)
-        self.assertEqual((found['ran'], found['styled']), (False, False))
+        self.assertEqual((found["ran"], found["styled"]), (False, False))
         # Refused by the page's policy and the header's alike.
-        self.assertEqual(set(found['refused']), {'script-src-elem', 'style-src-elem'})
+        self.assertEqual(set(found["refused"]), {"script-src-elem", "style-src-elem"})
         errors = browser.console_errors(self.page.driver)
         self.assertTrue(errors)
-        self.assertTrue(all('Content Security Policy' in error['message'] for error in errors), errors)
+        self.assertTrue(all("Content Security Policy" in error["message"] for error in errors), errors)
 
     def test_the_hosts_headers_file_is_what_is_sent_and_is_not_served(self):
         headers, _ = fetch(self.server.url)
-        rules = policy.read_headers_file((site_server.Site / policy.HeadersFile).read_text(encoding='utf-8'))
-        self.assertEqual(set(rules), {'Content-Security-Policy', 'X-Content-Type-Options', 'Referrer-Policy'})
+        rules = policy.read_headers_file((site_server.Site / policy.HeadersFile).read_text(encoding="utf-8"))
+        self.assertEqual(set(rules), {"Content-Security-Policy", "X-Content-Type-Options", "Referrer-Policy"})
         for name, value in rules.items():
             self.assertEqual(headers[name], value)
         with self.assertRaises(urllib.error.HTTPError) as refusal:
@@ -189,88 +200,97 @@ class SiteTest(unittest.TestCase):
         self.assertEqual(refusal.exception.code, 404)
 
     def test_served_with_the_types_browsers_need(self):
-        for file, wanted in [('tavrel.wasm', 'application/wasm'),
-                             ('tavrel.webmanifest', 'application/manifest+json'),
-                             ('sw.js', 'text/javascript; charset=utf-8'),
-                             ('fonts/tavrel-sans-regular.woff2', 'font/woff2')]:
+        for file, wanted in [
+            ("tavrel.wasm", "application/wasm"),
+            ("tavrel.webmanifest", "application/manifest+json"),
+            ("sw.js", "text/javascript; charset=utf-8"),
+            ("fonts/tavrel-sans-regular.woff2", "font/woff2"),
+        ]:
             with self.subTest(file):
-                self.assertEqual(fetch(self.server.url + file)[0]['Content-Type'], wanted)
+                self.assertEqual(fetch(self.server.url + file)[0]["Content-Type"], wanted)
 
     def test_no_cookie_or_storage_but_the_service_workers_cache(self):
         driver = self.page.driver
         self.page.open()
-        self.page.click('Run')
+        self.page.click("Run")
         driver.set_script_timeout(20)
-        stored = driver.execute_async_script("""
+        stored = driver.execute_async_script(
+            """
             const done = arguments[arguments.length - 1];
             navigator.serviceWorker.ready.then(async () => done({
               cookie: document.cookie, local: localStorage.length, session: sessionStorage.length,
-              databases: (await indexedDB.databases()).length, caches: await caches.keys() }));""")
+              databases: (await indexedDB.databases()).length, caches: await caches.keys() }));"""
+        )
         self.assertEqual(driver.get_cookies(), [])
-        self.assertEqual((stored['cookie'], stored['local'], stored['session'], stored['databases']), ('', 0, 0, 0))
-        self.assertEqual(len(stored['caches']), 1)
-        self.assertTrue(stored['caches'][0].startswith('tavrel-'))
+        self.assertEqual((stored["cookie"], stored["local"], stored["session"], stored["databases"]), ("", 0, 0, 0))
+        self.assertEqual(len(stored["caches"]), 1)
+        self.assertTrue(stored["caches"][0].startswith("tavrel-"))
 
     def test_installable_with_icons_at_192_and_512(self):
-        _, body = fetch(self.server.url + 'tavrel.webmanifest')
+        _, body = fetch(self.server.url + "tavrel.webmanifest")
         manifest = json.loads(body)
-        self.assertEqual((manifest['name'], manifest['display']), ('Tavrel', 'standalone'))
+        self.assertEqual((manifest["name"], manifest["display"]), ("Tavrel", "standalone"))
         sizes = {}
-        for icon in manifest['icons']:
-            if icon['type'] == 'image/png':
-                sizes[icon['sizes'], icon.get('purpose', 'any')] = png_size(fetch(self.server.url + icon['src'])[1])
-        self.assertEqual(sizes, {('192x192', 'any'): (192, 192), ('512x512', 'any'): (512, 512),
-                                 ('512x512', 'maskable'): (512, 512)})
+        for icon in manifest["icons"]:
+            if icon["type"] == "image/png":
+                sizes[icon["sizes"], icon.get("purpose", "any")] = png_size(fetch(self.server.url + icon["src"])[1])
+        self.assertEqual(
+            sizes, {("192x192", "any"): (192, 192), ("512x512", "any"): (512, 512), ("512x512", "maskable"): (512, 512)}
+        )
         # The page says what the manifest says.
         self.page.open()
         said = self.page.driver.execute_script(
             'const meta = (name) => document.querySelector(`meta[name="${name}"]`).content;'
-            'return [meta("theme-color"), meta("description")]')
-        self.assertEqual(said, [manifest['theme_color'], manifest['description']])
+            'return [meta("theme-color"), meta("description")]'
+        )
+        self.assertEqual(said, [manifest["theme_color"], manifest["description"]])
 
     def test_the_maskable_icon_keeps_its_drawing_in_the_safe_zone(self):
-        _, body = fetch(self.server.url + 'tavrel.webmanifest')
+        _, body = fetch(self.server.url + "tavrel.webmanifest")
         manifest = json.loads(body)
         self.page.open()
         self.page.driver.set_script_timeout(20)
-        for icon in manifest['icons']:
-            if icon.get('purpose') == 'maskable':
-                with self.subTest(icon['src']):
-                    found = self.page.driver.execute_async_script(_MaskableIcon, icon['src'],
-                                                                  manifest['background_color'])
-                    self.assertEqual(found, {'outsidePlain': True, 'insideDrawn': True})
+        for icon in manifest["icons"]:
+            if icon.get("purpose") == "maskable":
+                with self.subTest(icon["src"]):
+                    found = self.page.driver.execute_async_script(
+                        _MaskableIcon, icon["src"], manifest["background_color"]
+                    )
+                    self.assertEqual(found, {"outsidePlain": True, "insideDrawn": True})
 
     def test_screenshots_for_the_install_dialog_are_the_sizes_the_manifest_says(self):
-        _, body = fetch(self.server.url + 'tavrel.webmanifest')
+        _, body = fetch(self.server.url + "tavrel.webmanifest")
         shapes = {}
-        for screenshot in json.loads(body)['screenshots']:
-            width, height = png_size(fetch(self.server.url + screenshot['src'])[1])
-            with self.subTest(screenshot['src']):
-                self.assertEqual(screenshot['sizes'], f'{width}x{height}')
-                self.assertTrue(screenshot['label'])
+        for screenshot in json.loads(body)["screenshots"]:
+            width, height = png_size(fetch(self.server.url + screenshot["src"])[1])
+            with self.subTest(screenshot["src"]):
+                self.assertEqual(screenshot["sizes"], f"{width}x{height}")
+                self.assertTrue(screenshot["label"])
                 # Chromium's limits: 320 to 3840 pixels a side, the long
                 # side at most 2.3 times the short one.
                 self.assertTrue(320 <= min(width, height) and max(width, height) <= min(3840, 2.3 * min(width, height)))
-            shapes[screenshot['form_factor']] = 'wide' if width > height else 'narrow'
-        self.assertEqual(shapes, {'wide': 'wide', 'narrow': 'narrow'})
+            shapes[screenshot["form_factor"]] = "wide" if width > height else "narrow"
+        self.assertEqual(shapes, {"wide": "wide", "narrow": "narrow"})
 
     def test_text_files_are_sent_compressed_where_the_browser_takes_it(self):
-        for file, accepting, sent in [('tavrel.wasm', 'gzip, deflate, br, zstd', 'br'),
-                                      ('sw.js', 'gzip', 'gzip'),
-                                      ('', 'br;q=0, gzip;q=0.5', 'gzip'),
-                                      ('translation.js', '*', 'br'),
-                                      ('tavrel.webmanifest', 'identity', None),
-                                      ('icons/tavrel.svg', '', None),
-                                      ('photo/apron-jet.jpg', 'gzip, br', None)]:
+        for file, accepting, sent in [
+            ("tavrel.wasm", "gzip, deflate, br, zstd", "br"),
+            ("sw.js", "gzip", "gzip"),
+            ("", "br;q=0, gzip;q=0.5", "gzip"),
+            ("translation.js", "*", "br"),
+            ("tavrel.webmanifest", "identity", None),
+            ("icons/tavrel.svg", "", None),
+            ("photo/apron-jet.jpg", "gzip, br", None),
+        ]:
             with self.subTest(f'{file or "the page"} to {accepting!r}'):
                 headers, body = fetch(self.server.url + file, accepting)
-                self.assertEqual(headers['Content-Encoding'], sent)
-                self.assertEqual(Decoders[sent](body), (site_server.Site / (file or 'index.html')).read_bytes())
-                if file.endswith('.jpg'):
-                    self.assertIsNone(headers['Vary'])
+                self.assertEqual(headers["Content-Encoding"], sent)
+                self.assertEqual(Decoders[sent](body), (site_server.Site / (file or "index.html")).read_bytes())
+                if file.endswith(".jpg"):
+                    self.assertIsNone(headers["Vary"])
                 else:
                     # A cache between may keep both forms, each for those who take it.
-                    self.assertEqual(headers['Vary'], 'Accept-Encoding')
+                    self.assertEqual(headers["Vary"], "Accept-Encoding")
 
     def test_the_page_carries_its_modules_style_and_engine(self):
         # Merged by the build and written into the page: the page asks for
@@ -279,35 +299,35 @@ class SiteTest(unittest.TestCase):
         driver = self.page.driver
         browser.requested_urls(driver)
         self.page.open()
-        self.page.click('Help')
-        self.page.click('Close')
-        asked = {url[len(self.server.url):] for url in browser.requested_urls(driver)}
-        self.assertEqual({file for file in asked if file.endswith(('.js', '.css', '.wasm'))} - {'sw.js'}, set())
+        self.page.click("Help")
+        self.page.click("Close")
+        asked = {url[len(self.server.url) :] for url in browser.requested_urls(driver)}
+        self.assertEqual({file for file in asked if file.endswith((".js", ".css", ".wasm"))} - {"sw.js"}, set())
 
     def test_fonts_are_subsets_of_liberation_sans_as_woff2(self):
         faces = {}
-        for face in ('regular', 'bold'):
-            path = site_server.Site / 'fonts' / f'tavrel-sans-{face}.woff2'
+        for face in ("regular", "bold"):
+            path = site_server.Site / "fonts" / f"tavrel-sans-{face}.woff2"
             font = TTFont(str(path))
-            self.assertEqual(font.flavor, 'woff2')
-            self.assertIn('Liberation Sans', font['name'].getDebugName(1))
+            self.assertEqual(font.flavor, "woff2")
+            self.assertIn("Liberation Sans", font["name"].getDebugName(1))
             faces[face] = set(map(chr, font.getBestCmap()))
         # Every caption, title and heading in bold; the full original has
         # thousands.
         headings = [text for name, text in shown.Help if name in shown.HelpHeadings]
         for text in [*shown.Captions.values(), shown.MainTitle, shown.HelpTitle, shown.ErrorTitle, *headings]:
-            self.assertLessEqual(set(text), faces['bold'], text)
-        self.assertLess(len(faces['bold']), 60)
+            self.assertLessEqual(set(text), faces["bold"], text)
+        self.assertLess(len(faces["bold"]), 60)
         # What can be typed, shown or written in the controls: printable ASCII.
-        self.assertEqual(faces['regular'], set(map(chr, range(0x20, 0x7f))))
-
+        self.assertEqual(faces["regular"], set(map(chr, range(0x20, 0x7F))))
 
     def test_the_engine_the_page_carries_starts_where_base64_is_decoded_by_hand(self):
         # Browsers before 2025 lack Uint8Array.fromBase64: the page's engine
         # is the same from atob, and the same as the file beside the page.
         self.page.open()
         self.page.driver.set_script_timeout(20)
-        found = self.page.driver.execute_async_script("""
+        found = self.page.driver.execute_async_script(
+            """
             const done = arguments[arguments.length - 1];
             const entries = { ScaleIn: '1/48', ScaleOut: '1/24', UnitsIn: 'mm', UnitsOut: 'mm',
                               ValueIn: '10', ValueOut: '0' };
@@ -323,22 +343,25 @@ class SiteTest(unittest.TestCase):
               } finally {
                 Uint8Array.fromBase64 = decode;
               }
-            }).catch((error) => done(String(error)));""")
-        self.assertEqual(found, {'outcome': {'writes': 'ValueOut', 'text': '20.0'}, 'same': True})
+            }).catch((error) => done(String(error)));"""
+        )
+        self.assertEqual(found, {"outcome": {"writes": "ValueOut", "text": "20.0"}, "same": True})
 
     def test_the_engine_is_webassembly_that_asks_for_no_more_than_wasi(self):
         self.page.open()
         self.page.driver.set_script_timeout(20)
-        module = self.page.driver.execute_async_script("""
+        module = self.page.driver.execute_async_script(
+            """
             const done = arguments[arguments.length - 1];
             WebAssembly.compileStreaming(fetch('tavrel.wasm')).then((module) => done({
               imports: WebAssembly.Module.imports(module).map((i) => i.module),
-              exports: WebAssembly.Module.exports(module).map((e) => e.name) }));""")
-        self.assertEqual(set(module['imports']) - {'wasi_snapshot_preview1'}, set())
+              exports: WebAssembly.Module.exports(module).map((e) => e.name) }));"""
+        )
+        self.assertEqual(set(module["imports"]) - {"wasi_snapshot_preview1"}, set())
         # Whatever the page's engine.js calls, the module exports.
-        called = set(re.findall(r'exports\.(\w+)', (site_server.Site / 'engine.js').read_text(encoding='utf-8')))
-        self.assertLessEqual({'memory', '_initialize'}, called)
-        self.assertLessEqual(called, set(module['exports']))
+        called = set(re.findall(r"exports\.(\w+)", (site_server.Site / "engine.js").read_text(encoding="utf-8")))
+        self.assertLessEqual({"memory", "_initialize"}, called)
+        self.assertLessEqual(called, set(module["exports"]))
 
     def test_lists_and_messages_are_the_engines_not_the_pages(self):
         # The page learns them from the engine; none is written into it but
@@ -346,19 +369,28 @@ class SiteTest(unittest.TestCase):
         # item as a string of its code or an element's text, and no
         # message at all.
         site = site_server.Site
-        page_text = (site / 'index.html').read_text(encoding='utf-8')
-        page_text = re.sub(r'<script type="application/wasm"[^>]*>[^<]*</script>', '', page_text)
+        page_text = (site / "index.html").read_text(encoding="utf-8")
+        page_text = re.sub(r'<script type="application/wasm"[^>]*>[^<]*</script>', "", page_text)
         module = re.search(r'<script type="module">(.*?)</script>', page_text, re.S).group(1)
-        markup = page_text.replace(module, '')
-        code = {'the page\'s module': module,
-                **{name: (site / name).read_text(encoding='utf-8') for name in ('sw.js', 'translation.js')}}
+        markup = page_text.replace(module, "")
+        code = {
+            "the page's module": module,
+            **{name: (site / name).read_text(encoding="utf-8") for name in ("sw.js", "translation.js")},
+        }
         items = [*shown.Scales, shown.FindScale, *shown.Units]
-        for name, text in {**code, 'the page': markup, 'engine.js': (site / 'engine.js').read_text(encoding='utf-8')}.items():
+        for name, text in {
+            **code,
+            "the page": markup,
+            "engine.js": (site / "engine.js").read_text(encoding="utf-8"),
+        }.items():
             with self.subTest(name):
                 if name in code:
-                    self.assertEqual([item for item in items for quote in '"\'`' if f'{quote}{item}{quote}' in text], [])
-                self.assertEqual([item for item in items if f'>{item}<' in text], [])
+                    self.assertEqual(
+                        [item for item in items for quote in "\"'`" if f"{quote}{item}{quote}" in text], []
+                    )
+                self.assertEqual([item for item in items if f">{item}<" in text], [])
                 self.assertEqual([message for message in shown.Messages.values() if message in text], [])
 
-if __name__ == '__main__':
+
+if __name__ == "__main__":
     unittest.main()

@@ -5,7 +5,12 @@
 const Files = ['./', 'photo/apron-jet.jpg', 'photo/apron-jet@2x.jpg'];
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open('minimal').then((cache) => cache.addAll(Files)).then(() => self.skipWaiting()));
+  event.waitUntil(
+    caches
+      .open('minimal')
+      .then((cache) => cache.addAll(Files))
+      .then(() => self.skipWaiting()),
+  );
 });
 
 self.addEventListener('activate', (event) => {

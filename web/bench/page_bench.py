@@ -36,7 +36,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 Here = pathlib.Path(__file__).resolve().parent
 Root = Here.parent.parent
-sys.path.insert(0, str(Root / 'tests' / 'web'))
+sys.path.insert(0, str(Root / "tests" / "web"))
 
 from browser import start as start_chromium  # noqa: E402  the tests' Chromium, started the same way
 from site_server import SiteServer as Server  # noqa: E402  and their server
@@ -44,18 +44,42 @@ from site_server import SiteServer as Server  # noqa: E402  and their server
 # How the page is loaded: anew (no HTTP cache, no service worker), and
 # again under the service worker it registered (the minimal page under
 # minimal-sw.js), the HTTP cache still off.
-Paths = ('first visit', 'return visit')
+Paths = ("first visit", "return visit")
 
 # Cases of both modes and a failure, each from the engine's tables.
 Cases = {
-    'convert 1/48 to 1/24': {'ScaleIn': '1/48', 'ScaleOut': '1/24', 'UnitsIn': 'mm', 'UnitsOut': 'mm',
-                             'ValueIn': '10', 'ValueOut': '0'},
-    'convert ft/in to mm': {'ScaleIn': '1/1', 'ScaleOut': '1/1', 'UnitsIn': 'ft/in', 'UnitsOut': 'mm',
-                            'ValueIn': '5/6', 'ValueOut': '0'},
-    'find a scale': {'ScaleIn': '1/48', 'ScaleOut': '?', 'UnitsIn': 'mm', 'UnitsOut': 'mm',
-                     'ValueIn': '12', 'ValueOut': '7'},
-    'invalid value': {'ScaleIn': '1/48', 'ScaleOut': '1/24', 'UnitsIn': 'mm', 'UnitsOut': 'mm',
-                      'ValueIn': 'abc', 'ValueOut': '0'},
+    "convert 1/48 to 1/24": {
+        "ScaleIn": "1/48",
+        "ScaleOut": "1/24",
+        "UnitsIn": "mm",
+        "UnitsOut": "mm",
+        "ValueIn": "10",
+        "ValueOut": "0",
+    },
+    "convert ft/in to mm": {
+        "ScaleIn": "1/1",
+        "ScaleOut": "1/1",
+        "UnitsIn": "ft/in",
+        "UnitsOut": "mm",
+        "ValueIn": "5/6",
+        "ValueOut": "0",
+    },
+    "find a scale": {
+        "ScaleIn": "1/48",
+        "ScaleOut": "?",
+        "UnitsIn": "mm",
+        "UnitsOut": "mm",
+        "ValueIn": "12",
+        "ValueOut": "7",
+    },
+    "invalid value": {
+        "ScaleIn": "1/48",
+        "ScaleOut": "1/24",
+        "UnitsIn": "mm",
+        "UnitsOut": "mm",
+        "ValueIn": "abc",
+        "ValueOut": "0",
+    },
 }
 
 _TimeCalculate = """
@@ -88,25 +112,26 @@ class Browser:
 def compressed(path):
     """The bytes of path as a host with the build's precompressed files
     sends it to Chromium."""
-    packed = path.with_name(path.name + '.br')
+    packed = path.with_name(path.name + ".br")
     return (packed if packed.exists() else path).stat().st_size
 
 
 def carried_engine(site):
     """The engine's module as the page carries it, in base64."""
-    page = (site / 'index.html').read_text(encoding='utf-8')
+    page = (site / "index.html").read_text(encoding="utf-8")
     return re.search(r'<script type="application/wasm" id="engine">([^<]*)</script>', page).group(1)
 
 
 def page_weight(site):
-    with tempfile.TemporaryFile('w+') as log:
+    with tempfile.TemporaryFile("w+") as log:
         server = Server(site, log)
         browser = Browser()
         try:
             browser.driver.get(server.url)
             browser.wait("return performance.getEntriesByName('tavrel-ready').length > 0")
             browser.driver.execute_async_script(
-                'const done = arguments[arguments.length - 1]; navigator.serviceWorker.ready.then(() => done(true));')
+                "const done = arguments[arguments.length - 1]; navigator.serviceWorker.ready.then(() => done(true));"
+            )
         finally:
             browser.quit()
             server.stop()
@@ -114,9 +139,9 @@ def page_weight(site):
         sent = re.findall(r'"GET (\S+) HTTP/[\d.]+" 200 ', log.read())
     files = {}
     for path in sent:
-        file = path.split('?')[0].lstrip('/') or 'index.html'
+        file = path.split("?")[0].lstrip("/") or "index.html"
         files[file] = files.get(file, 0) + compressed(site / file)
-    weight = sum(size for file, size in files.items() if not file.startswith('photo/'))
+    weight = sum(size for file, size in files.items() if not file.startswith("photo/"))
     return weight, files
 
 
@@ -138,47 +163,49 @@ LoadedAt = "return performance.getEntriesByType('navigation')[0]?.loadEventEnd |
 
 # The pages timed, the site's first; each but the site's own a minimal
 # page, and the page its folder is made from.
-Pages = {'Tavrel': None, 'minimal': 'minimal.html', 'engine only': 'engine-only.html'}
+Pages = {"Tavrel": None, "minimal": "minimal.html", "engine only": "engine-only.html"}
 
 
 def minimal_site(site, folder, page):
     """A site in folder of page, the site's photograph and minimal-sw.js;
     the site's engine written into the page where it has room for it."""
-    shutil.copytree(site / 'photo', folder / 'photo')
-    shutil.copyfile(Here / 'minimal-sw.js', folder / 'minimal-sw.js')
-    text = (Here / page).read_text(encoding='utf-8')
+    shutil.copytree(site / "photo", folder / "photo")
+    shutil.copyfile(Here / "minimal-sw.js", folder / "minimal-sw.js")
+    text = (Here / page).read_text(encoding="utf-8")
     room = '<script type="application/wasm" id="engine"></script>'
     engine = f'<script type="application/wasm" id="engine">{carried_engine(site)}</script>'
-    (folder / 'index.html').write_text(text.replace(room, engine), encoding='utf-8')
+    (folder / "index.html").write_text(text.replace(room, engine), encoding="utf-8")
 
 
 def ready_ratios(site, rounds):
     """{path: {page: (ms, ratio to the minimal page)}} for a first visit and
     a return visit, each the median of rounds of loads of every page."""
     with tempfile.TemporaryDirectory() as folder:
-        folders = {'Tavrel': site}
+        folders = {"Tavrel": site}
         for page, source in Pages.items():
             if source:
-                folders[page] = pathlib.Path(folder) / page.replace(' ', '-')
+                folders[page] = pathlib.Path(folder) / page.replace(" ", "-")
                 minimal_site(site, folders[page], source)
         # Each page of each path from a server, and so an origin and a
         # service worker, of its own.
         servers = {(path, page): Server(folders[page]) for path in Paths for page in Pages}
         browser = Browser()
         driver = browser.driver
-        driver.execute_cdp_cmd('Network.enable', {})
-        driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
+        driver.execute_cdp_cmd("Network.enable", {})
+        driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
         times = {key: [] for key in servers}
         try:
+
             def load(path, page):
                 url = servers[path, page].url
-                if path == 'first visit':
-                    driver.execute_cdp_cmd('Storage.clearDataForOrigin',
-                                           {'origin': url.rstrip('/'), 'storageTypes': 'all'})
+                if path == "first visit":
+                    driver.execute_cdp_cmd(
+                        "Storage.clearDataForOrigin", {"origin": url.rstrip("/"), "storageTypes": "all"}
+                    )
                 driver.get(url)
-                script = LoadedAt if page == 'minimal' else ReadyAt
+                script = LoadedAt if page == "minimal" else ReadyAt
                 took = browser.wait(script)
-                if path == 'first visit' and page == 'Tavrel':
+                if path == "first visit" and page == "Tavrel":
                     # The worker the page registers fills its cache: done
                     # before the next load, which it would slow.
                     driver.execute_async_script(UnderWorker, None)
@@ -186,13 +213,13 @@ def ready_ratios(site, rounds):
 
             # The return visits' pages once, each then under its worker.
             for page in Pages:
-                load('return visit', page)
-                driver.execute_async_script(UnderWorker, None if page == 'Tavrel' else 'minimal-sw.js')
+                load("return visit", page)
+                driver.execute_async_script(UnderWorker, None if page == "Tavrel" else "minimal-sw.js")
             for key in servers:
                 load(*key)  # warms up the browser itself
             pages = list(Pages)
             for round in range(rounds):
-                order = pages[round % len(pages):] + pages[:round % len(pages)]
+                order = pages[round % len(pages) :] + pages[: round % len(pages)]
                 for path in Paths:
                     for page in order:
                         times[path, page].append(load(path, page))
@@ -200,10 +227,16 @@ def ready_ratios(site, rounds):
             browser.quit()
             for server in servers.values():
                 server.stop()
-    return {path: {page: (statistics.median(times[path, page]),
-                          statistics.median(t / m for t, m in zip(times[path, page], times[path, 'minimal'])))
-                   for page in Pages}
-            for path in Paths}
+    return {
+        path: {
+            page: (
+                statistics.median(times[path, page]),
+                statistics.median(t / m for t, m in zip(times[path, page], times[path, "minimal"])),
+            )
+            for page in Pages
+        }
+        for path in Paths
+    }
 
 
 def calculate_times(site):
@@ -215,7 +248,7 @@ def calculate_times(site):
         times = {}
         for name, entries in Cases.items():
             result = browser.driver.execute_async_script(_TimeCalculate, entries, 20000, 21)
-            times[name] = (statistics.median(result['perCall']), result['outcome'])
+            times[name] = (statistics.median(result["perCall"]), result["outcome"])
         return times
     finally:
         browser.quit()
@@ -223,52 +256,78 @@ def calculate_times(site):
 
 
 def main():
-    parser = argparse.ArgumentParser(description='Measures the web edition in headless Chromium.')
-    parser.add_argument('site', type=pathlib.Path)
-    parser.add_argument('--rounds', type=int, default=15)
+    parser = argparse.ArgumentParser(description="Measures the web edition in headless Chromium.")
+    parser.add_argument("site", type=pathlib.Path)
+    parser.add_argument("--rounds", type=int, default=15)
     arguments = parser.parse_args()
     site = arguments.site.resolve()
 
-    print('Weighing the page...', file=sys.stderr)
+    print("Weighing the page...", file=sys.stderr)
     weight, files = page_weight(site)
-    print('Timing ready against a minimal page...', file=sys.stderr)
+    print("Timing ready against a minimal page...", file=sys.stderr)
     ready = ready_ratios(site, arguments.rounds)
-    print('Timing Calculate in the page...', file=sys.stderr)
+    print("Timing Calculate in the page...", file=sys.stderr)
     times = calculate_times(site)
     engine = carried_engine(site)
 
-    row = '  {:<36}{:>10}{:>12}{:>10}{:>12}  {}'
+    row = "  {:<36}{:>10}{:>12}{:>10}{:>12}  {}"
     print()
-    print(row.format('', 'Tavrel', 'minimal', 'ratio', 'goal', '').rstrip())
+    print(row.format("", "Tavrel", "minimal", "ratio", "goal", "").rstrip())
     for path, pages in ready.items():
-        (tavrel_ms, ratio), (minimal_ms, _) = pages['Tavrel'], pages['minimal']
-        print(row.format(f'ready, {path}', f'{tavrel_ms:.1f} ms', f'{minimal_ms:.1f} ms', f'{ratio:.2f} x',
-                         '<= 1.20 x', 'met' if ratio <= 1.2 else 'MISSED'))
-        floor_ms, floor = pages['engine only']
-        print(row.format('  minimal page carrying the engine', f'{floor_ms:.1f} ms', '', f'{floor:.2f} x', '', ''))
-    print(row.format('page weight, photo aside', f'{weight / 1024:.1f} KiB', '', '', '<= 150 KB',
-                     'met' if weight <= 150_000 else 'MISSED'))
+        (tavrel_ms, ratio), (minimal_ms, _) = pages["Tavrel"], pages["minimal"]
+        print(
+            row.format(
+                f"ready, {path}",
+                f"{tavrel_ms:.1f} ms",
+                f"{minimal_ms:.1f} ms",
+                f"{ratio:.2f} x",
+                "<= 1.20 x",
+                "met" if ratio <= 1.2 else "MISSED",
+            )
+        )
+        floor_ms, floor = pages["engine only"]
+        print(row.format("  minimal page carrying the engine", f"{floor_ms:.1f} ms", "", f"{floor:.2f} x", "", ""))
+    print(
+        row.format(
+            "page weight, photo aside",
+            f"{weight / 1024:.1f} KiB",
+            "",
+            "",
+            "<= 150 KB",
+            "met" if weight <= 150_000 else "MISSED",
+        )
+    )
     for file, size in sorted(files.items(), key=lambda item: -item[1]):
-        if not file.startswith('photo/'):
-            print(row.format(f'  {file}', f'{size / 1024:.1f} KiB', '', '', '', ''))
-            if file == 'index.html':
-                print(row.format('    of which the engine', f'{len(brotli.compress(engine.encode())) / 1024:.1f} KiB',
-                                 '', '', '', f'{len(base64.b64decode(engine)) / 1024:.1f} KiB of WebAssembly'))
+        if not file.startswith("photo/"):
+            print(row.format(f"  {file}", f"{size / 1024:.1f} KiB", "", "", "", ""))
+            if file == "index.html":
+                print(
+                    row.format(
+                        "    of which the engine",
+                        f"{len(brotli.compress(engine.encode())) / 1024:.1f} KiB",
+                        "",
+                        "",
+                        "",
+                        f"{len(base64.b64decode(engine)) / 1024:.1f} KiB of WebAssembly",
+                    )
+                )
     print()
-    calc = '  {:<36}{:>10}{:>12}  {}'
-    print(calc.format('Calculate in the page', 'median', 'goal', '').rstrip())
+    calc = "  {:<36}{:>10}{:>12}  {}"
+    print(calc.format("Calculate in the page", "median", "goal", "").rstrip())
     for name, (microseconds, outcome) in times.items():
-        print(calc.format(name, f'{microseconds:.2f} us', '< 10 us', 'met' if microseconds < 10 else 'MISSED')
-              + f'  {outcome}')
+        print(
+            calc.format(name, f"{microseconds:.2f} us", "< 10 us", "met" if microseconds < 10 else "MISSED")
+            + f"  {outcome}"
+        )
     print()
-    print('Page weight: each file sent whole (HTTP 200), as sent (Brotli), from a first visit until the')
-    print(f'page is ready and its service worker has stored the site. Ready: medians of {arguments.rounds} loads of')
+    print("Page weight: each file sent whole (HTTP 200), as sent (Brotli), from a first visit until the")
+    print(f"page is ready and its service worker has stored the site. Ready: medians of {arguments.rounds} loads of")
     print("each page, order turned each round, the ratio the median of the rounds' ratios; first visit: no")
-    print('HTTP cache, no service worker; return visit: under its service worker (the minimal pages under a')
-    print('cache-first one), no HTTP cache. The minimal page carrying the engine (web/bench/engine-only.html)')
+    print("HTTP cache, no service worker; return visit: under its service worker (the minimal pages under a")
+    print("cache-first one), no HTTP cache. The minimal page carrying the engine (web/bench/engine-only.html)")
     print("compiles and starts it as the site's page does: the floor for a page that has it. Calculate:")
     print("median of 21 batches of 20000 calls of the page's engine module.")
 
 
-if __name__ == '__main__':
+if __name__ == "__main__":
     main()

@@ -20,17 +20,16 @@ import xml.etree.ElementTree as ET
 from fontTools.ttLib import TTFont
 
 Root = pathlib.Path(__file__).resolve().parents[2]
-Catalogues = Root / 'i18n'
+Catalogues = Root / "i18n"
 
 # The page's module that applies a catalogue (web/site/).
-Module = 'translation.js'
+Module = "translation.js"
 
 
 def languages():
     """The codes of the languages the site has besides English, as a
     browser names them ("pt-BR" for tavrel_pt_BR.ts)."""
-    return [path.stem.removeprefix('tavrel_').replace('_', '-')
-            for path in sorted(Catalogues.glob('tavrel_*.ts'))]
+    return [path.stem.removeprefix("tavrel_").replace("_", "-") for path in sorted(Catalogues.glob("tavrel_*.ts"))]
 
 
 def texts(code, contexts):
@@ -38,16 +37,16 @@ def texts(code, contexts):
     those whose texts the page shows ("Listing" is the desktop entry's)."""
     root = ET.parse(Catalogues / f'tavrel_{code.replace("-", "_")}.ts').getroot()
     catalogue = {}
-    for context in root.iter('context'):
-        name = context.findtext('name')
+    for context in root.iter("context"):
+        name = context.findtext("name")
         if name not in contexts:
             continue
-        for message in context.iter('message'):
-            translation = message.find('translation')
+        for message in context.iter("message"):
+            translation = message.find("translation")
             # A translation with a type (unfinished, vanished, obsolete) is
             # not one to show.
-            if translation is not None and translation.get('type') is None and translation.text:
-                catalogue.setdefault(name, {})[message.findtext('source')] = translation.text
+            if translation is not None and translation.get("type") is None and translation.text:
+                catalogue.setdefault(name, {})[message.findtext("source")] = translation.text
     return catalogue
 
 
@@ -58,16 +57,17 @@ def worker_files(out, files):
     visit's cache, read whole on every return, is better without."""
     by_language = {}
     for file in files:
-        if file.startswith('i18n/') and file.endswith('.json'):
-            catalogue = json.loads((out / file).read_text(encoding='utf-8'))
-            by_language[file.removeprefix('i18n/').removesuffix('.json')] = (
-                [Module, file] + [face['src'] for face in catalogue['faces']])
+        if file.startswith("i18n/") and file.endswith(".json"):
+            catalogue = json.loads((out / file).read_text(encoding="utf-8"))
+            by_language[file.removeprefix("i18n/").removesuffix(".json")] = [Module, file] + [
+                face["src"] for face in catalogue["faces"]
+            ]
     some = set().union(*by_language.values())
     return [file for file in files if file not in some], by_language
 
 
 def _unicode_range(characters):
-    return ','.join(f'U+{ord(character):X}' for character in sorted(characters))
+    return ",".join(f"U+{ord(character):X}" for character in sorted(characters))
 
 
 def build(out, contexts, subset, faces):
@@ -76,22 +76,27 @@ def build(out, contexts, subset, faces):
     page's: faces is [(font, weight, the characters its page subset
     holds)]; subset(font, text, output) makes one."""
     catalogues = {code: texts(code, contexts) for code in languages()}
-    characters = {code: {character for context in catalogue.values() for text in context.values()
-                         for character in text}
-                  for code, catalogue in catalogues.items()}
+    characters = {
+        code: {character for context in catalogue.values() for text in context.values() for character in text}
+        for code, catalogue in catalogues.items()
+    }
     extra = {}  # weight -> (file, {code: characters the face adds for it})
     for font, weight, held in faces:
         drawn = set(map(chr, TTFont(font).getBestCmap()))
         needed = {code: (wanted & drawn) - set(held) for code, wanted in characters.items()}
         everything = set().union(*needed.values())
         if everything:
-            file = f'fonts/tavrel-sans-{weight}-translated.woff2'
-            subset(font, ''.join(sorted(everything)), out / file)
+            file = f"fonts/tavrel-sans-{weight}-translated.woff2"
+            subset(font, "".join(sorted(everything)), out / file)
             extra[weight] = (file, needed)
-    (out / 'i18n').mkdir()
+    (out / "i18n").mkdir()
     for code, catalogue in catalogues.items():
-        page_faces = [{'src': file, 'weight': str(weight), 'unicodeRange': _unicode_range(needed[code])}
-                      for weight, (file, needed) in extra.items() if needed[code]]
-        (out / 'i18n' / f'{code}.json').write_text(
-            json.dumps({'texts': catalogue, 'faces': page_faces}, ensure_ascii=False, separators=(',', ':')),
-            encoding='utf-8')
+        page_faces = [
+            {"src": file, "weight": str(weight), "unicodeRange": _unicode_range(needed[code])}
+            for weight, (file, needed) in extra.items()
+            if needed[code]
+        ]
+        (out / "i18n" / f"{code}.json").write_text(
+            json.dumps({"texts": catalogue, "faces": page_faces}, ensure_ascii=False, separators=(",", ":")),
+            encoding="utf-8",
+        )

@@ -12,44 +12,49 @@ from web.builder.page_template import combobox_holder
 
 
 def _rule(selectors, declarations):
-    body = ' '.join(f'{name}: {value};' for name, value in declarations)
+    body = " ".join(f"{name}: {value};" for name, value in declarations)
     return f'{", ".join(selectors)} {{ {body} }}'
 
 
 def _px(value):
-    return f'{value}px'
+    return f"{value}px"
 
 
 def _placed_selector(widget):
     # An editable list's field, button and list stand in a holder, which
     # takes the box; the field fills it.
-    if widget.kind == 'QComboBox' and widget.text('editable'):
-        return f'#{combobox_holder(widget.name)}'
-    return f'#{widget.name}'
+    if widget.kind == "QComboBox" and widget.text("editable"):
+        return f"#{combobox_holder(widget.name)}"
+    return f"#{widget.name}"
 
 
 def placed(design):
     window = design.window
-    rules = [_rule([f'#{window.name} > .client'],
-                   [('width', _px(window.box.width)), ('height', _px(window.box.height))])]
+    rules = [
+        _rule([f"#{window.name} > .client"], [("width", _px(window.box.width)), ("height", _px(window.box.height))])
+    ]
     for widget in window.descendants():
         box = widget.box
-        rules.append(_rule([_placed_selector(widget)], [('left', _px(box.x)), ('top', _px(box.y)),
-                                                        ('width', _px(box.width)), ('height', _px(box.height))]))
+        rules.append(
+            _rule(
+                [_placed_selector(widget)],
+                [("left", _px(box.x)), ("top", _px(box.y)), ("width", _px(box.width)), ("height", _px(box.height))],
+            )
+        )
     return rules
 
 
 def flowing(design):
     window = design.window
     # The window's frame lies outside its client area, as on the desktop.
-    rules = [_rule([f'#{window.name}'], [('width', _px(window.box.width))])]
+    rules = [_rule([f"#{window.name}"], [("width", _px(window.box.width))])]
     if window.children:
         first = window.children[0].box
-        rules.append(_rule([f'#{window.name} > .client'],
-                           [('padding-top', _px(first.y)), ('padding-left', _px(first.x))]))
-    buttons = [widget for widget in window.descendants() if widget.kind == 'QPushButton']
+        rules.append(
+            _rule([f"#{window.name} > .client"], [("padding-top", _px(first.y)), ("padding-left", _px(first.x))])
+        )
+    buttons = [widget for widget in window.descendants() if widget.kind == "QPushButton"]
     for button in buttons:
-        selectors = [f'#{button.name}'] + (['.message-box button'] if button is buttons[-1] else [])
-        rules.append(_rule(selectors, [('min-width', _px(button.box.width)),
-                                       ('min-height', _px(button.box.height))]))
+        selectors = [f"#{button.name}"] + ([".message-box button"] if button is buttons[-1] else [])
+        rules.append(_rule(selectors, [("min-width", _px(button.box.width)), ("min-height", _px(button.box.height))]))
     return rules

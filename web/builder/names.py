@@ -106,7 +106,10 @@ def collect(designs, skeleton, description, languages, files):
         if widget is None or _shown_as_text(widget):
             raise DesignError(f"{main.source.name} has no control {control}, one of the engine's entry controls")
     groups.append(
-        ("The engine's: the catalogue context of its failures' messages", {"FailureContext": description["failureContext"]})
+        (
+            "The engine's: the catalogue context of its failures' messages",
+            {"FailureContext": description["failureContext"]},
+        )
     )
     groups.append(
         (

@@ -18,18 +18,24 @@ from web.builder.ui_design import DesignError
 
 # How a phone's keyboard serves the typed entries: a text keyboard, which
 # has the "/" of scales and feet/inches; Enter as "go"; nothing corrected.
-TypedEntry = {'inputmode': 'text', 'enterkeyhint': 'go', 'autocomplete': 'off', 'autocapitalize': 'off',
-              'autocorrect': 'off', 'spellcheck': 'false'}
+TypedEntry = {
+    "inputmode": "text",
+    "enterkeyhint": "go",
+    "autocomplete": "off",
+    "autocapitalize": "off",
+    "autocorrect": "off",
+    "spellcheck": "false",
+}
 
 
 def combobox_holder(name):
     """The id of the element that holds the combobox of the editable list
     name, and takes its designed box."""
-    return f'{name}Holder'
+    return f"{name}Holder"
 
 
 def _classes(element):
-    return (element.get('class') or '').split()
+    return (element.get("class") or "").split()
 
 
 def _with_class(root, name):
@@ -38,47 +44,51 @@ def _with_class(root, name):
 
 def _one(found, what):
     if len(found) != 1:
-        raise DesignError(f'index.html: {len(found)} {what}, not one')
+        raise DesignError(f"index.html: {len(found)} {what}, not one")
     return found[0]
 
 
 def _collapses_blanks(text):
-    return text != ' '.join(text.split())
+    return text != " ".join(text.split())
 
 
 class _Filler:
     def __init__(self, root):
         self.root = root
-        self.ids = {element.get('id') for element in root.iter() if element.get('id')}
+        self.ids = {element.get("id") for element in root.iter() if element.get("id")}
         self.text_ids = set()  # of the designs' texts, which no module may take for a control
 
     def by_id(self, within, name, design):
-        found = [element for element in within.iter() if element.get('id') == name]
+        found = [element for element in within.iter() if element.get("id") == name]
         if not found:
             raise DesignError(f'index.html has no element id="{name}" for {design.source.name}')
         return found[0]
 
     def fill_window(self, design):
         window = self.by_id(self.root, design.window.name, design)
-        title = _one(_with_class(window, 'title-bar'), f'title bars in {design.window.name}')
+        title = _one(_with_class(window, "title-bar"), f"title bars in {design.window.name}")
         title.text = design.title
         # The catalogues' context for the window's texts, as lupdate names
         # it: the design's class, which is its window's name.
-        window.set('data-context', design.window.name)
-        client = _one([child for child in window if 'client' in _classes(child)],
-                      f'client areas in {design.window.name}')
+        window.set("data-context", design.window.name)
+        client = _one(
+            [child for child in window if "client" in _classes(child)], f"client areas in {design.window.name}"
+        )
         # A window's texts are headed one level below its title.
-        if title.tag not in ('h1', 'h2', 'h3', 'h4', 'h5'):
-            raise DesignError(f'index.html: the title bar of {design.window.name} is a <{title.tag}>, not a heading')
-        heading = f'h{int(title.tag[1]) + 1}'
+        if title.tag not in ("h1", "h2", "h3", "h4", "h5"):
+            raise DesignError(f"index.html: the title bar of {design.window.name} is a <{title.tag}>, not a heading")
+        heading = f"h{int(title.tag[1]) + 1}"
         self.fill(client, window, design.window, design, heading)
 
     def fill(self, into, window, widget, design, heading):
         """Appends widget's children to into: a caption just before the
         control it names, so that on a phone each stands above its own."""
         children = widget.children
-        captions = {child.text('buddy'): child for child in children
-                    if child.kind == 'QLabel' and child.text('buddy') in {other.name for other in children}}
+        captions = {
+            child.text("buddy"): child
+            for child in children
+            if child.kind == "QLabel" and child.text("buddy") in {other.name for other in children}
+        }
         for child in children:
             if child in captions.values():
                 continue
@@ -88,39 +98,52 @@ class _Filler:
                 self.fill_holder(window, child, design, heading)
             else:
                 control = self.control(child, design, heading)
-                if child.kind == 'QComboBox' and child.text('editable'):
+                if child.kind == "QComboBox" and child.text("editable"):
                     self.append(into, self.combobox(child, control))
                 else:
-                    self.append(into, control, text=control.tag in ('p', heading))
+                    self.append(into, control, text=control.tag in ("p", heading))
 
     def combobox(self, widget, field):
         """An editable list as a combobox: its field, the button that
         drops its list down (out of the tab order: the keyboard has Alt+Down)
         and the list, which scale_list.js fills and drives. The three stand
         in a holder that takes the designed box."""
-        items = f'{widget.name}Items'
-        name = widget.text('accessibleName') or ''
-        holder = ET.Element('div', id=combobox_holder(widget.name), attrib={'class': 'scale-list'})
-        field.set('role', 'combobox')
-        field.set('aria-expanded', 'false')
-        field.set('aria-controls', items)
+        items = f"{widget.name}Items"
+        name = widget.text("accessibleName") or ""
+        holder = ET.Element("div", id=combobox_holder(widget.name), attrib={"class": "scale-list"})
+        field.set("role", "combobox")
+        field.set("aria-expanded", "false")
+        field.set("aria-controls", items)
         holder.append(field)
-        ET.SubElement(holder, 'button', {'type': 'button', 'class': 'drop-down', 'tabindex': '-1',
-                                         'aria-label': name, 'aria-expanded': 'false', 'aria-controls': items})
-        self.ids.update({holder.get('id'), widget.name, items})
-        ET.SubElement(holder, 'ul', {'id': items, 'class': 'drop-down-list', 'role': 'listbox', 'aria-label': name,
-                                     'hidden': 'hidden'})
+        ET.SubElement(
+            holder,
+            "button",
+            {
+                "type": "button",
+                "class": "drop-down",
+                "tabindex": "-1",
+                "aria-label": name,
+                "aria-expanded": "false",
+                "aria-controls": items,
+            },
+        )
+        self.ids.update({holder.get("id"), widget.name, items})
+        ET.SubElement(
+            holder,
+            "ul",
+            {"id": items, "class": "drop-down-list", "role": "listbox", "aria-label": name, "hidden": "hidden"},
+        )
         return holder
 
     def fill_holder(self, window, widget, design, heading):
         holder = self.by_id(window, widget.name, design)
         # A widget that draws a picture names it for a screen reader.
-        for picture in holder.iter('img'):
-            picture.set('alt', widget.text('accessibleName') or '')
+        for picture in holder.iter("img"):
+            picture.set("alt", widget.text("accessibleName") or "")
         self.fill(holder, window, widget, design, heading)
 
     def append(self, into, element, text=False):
-        name = element.get('id')
+        name = element.get("id")
         if name:
             self.ids.add(name)
             if text:
@@ -133,72 +156,76 @@ class _Filler:
         # to the first.
         element = ET.Element(self.tag(widget, heading))
         if widget.name not in self.ids:
-            element.set('id', widget.name)
-        elif element.tag not in ('p', heading):
-            raise DesignError(f'{design.source.name}: {widget.name} is a name the page already uses')
+            element.set("id", widget.name)
+        elif element.tag not in ("p", heading):
+            raise DesignError(f"{design.source.name}: {widget.name} is a name the page already uses")
         classes = self.classes(widget)
         if classes:
-            element.set('class', ' '.join(classes))
-        text = widget.text('text')
-        if widget.kind == 'QLabel':
-            if widget.text('buddy'):
-                element.set('for', widget.text('buddy'))
+            element.set("class", " ".join(classes))
+        text = widget.text("text")
+        if widget.kind == "QLabel":
+            if widget.text("buddy"):
+                element.set("for", widget.text("buddy"))
             element.text = text
-        elif widget.kind == 'QPushButton':
-            element.set('type', 'button')
+        elif widget.kind == "QPushButton":
+            element.set("type", "button")
             element.text = text
-        elif element.tag == 'input':
-            element.set('type', 'text')
-            element.set('value', (widget.text('currentText') if widget.kind == 'QComboBox' else text) or '')
-        if widget.text('accessibleName'):
-            element.set('aria-label', widget.text('accessibleName'))
-        if element.tag == 'input':
+        elif element.tag == "input":
+            element.set("type", "text")
+            element.set("value", (widget.text("currentText") if widget.kind == "QComboBox" else text) or "")
+        if widget.text("accessibleName"):
+            element.set("aria-label", widget.text("accessibleName"))
+        if element.tag == "input":
             for name, value in TypedEntry.items():
                 element.set(name, value)
         return element
 
     @staticmethod
     def tag(widget, heading):
-        if widget.kind == 'QLabel':
-            return 'label' if widget.text('buddy') else heading if widget.bold else 'p'
-        if widget.kind == 'QLineEdit' or (widget.kind == 'QComboBox' and widget.text('editable')):
-            return 'input'
-        if widget.kind == 'QComboBox':
-            return 'select'
-        if widget.kind == 'QPushButton':
-            return 'button'
-        raise DesignError(f'{widget.name}: the page has no control for a {widget.kind}')
+        if widget.kind == "QLabel":
+            return "label" if widget.text("buddy") else heading if widget.bold else "p"
+        if widget.kind == "QLineEdit" or (widget.kind == "QComboBox" and widget.text("editable")):
+            return "input"
+        if widget.kind == "QComboBox":
+            return "select"
+        if widget.kind == "QPushButton":
+            return "button"
+        raise DesignError(f"{widget.name}: the page has no control for a {widget.kind}")
 
     @staticmethod
     def classes(widget):
-        if widget.kind in ('QLineEdit', 'QComboBox'):
-            return ['entry']
-        if widget.kind == 'QLabel' and widget.text('buddy'):
-            return (['caption'] + (['bold'] if widget.bold else []) +
-                    (['keep-blanks'] if _collapses_blanks(widget.text('text') or '') else []))
-        if widget.kind == 'QLabel' and widget.bold:
-            return ['heading']
+        if widget.kind in ("QLineEdit", "QComboBox"):
+            return ["entry"]
+        if widget.kind == "QLabel" and widget.text("buddy"):
+            return (
+                ["caption"]
+                + (["bold"] if widget.bold else [])
+                + (["keep-blanks"] if _collapses_blanks(widget.text("text") or "") else [])
+            )
+        if widget.kind == "QLabel" and widget.bold:
+            return ["heading"]
         return []
 
 
 def _meta(head, attribute, value):
-    return _one([meta for meta in head.iter('meta') if meta.get(attribute) == value],
-                f'<meta {attribute}="{value}">')
+    return _one([meta for meta in head.iter("meta") if meta.get(attribute) == value], f'<meta {attribute}="{value}">')
 
 
 def _write_files(root, files):
     """Writes each of files (name: text) into the element whose data-file
     names it, as that element's text."""
-    named = [element for element in root.iter() if element.get('data-file')]
-    wanted = sorted(element.get('data-file') for element in named)
+    named = [element for element in root.iter() if element.get("data-file")]
+    wanted = sorted(element.get("data-file") for element in named)
     if wanted != sorted(files):
-        raise DesignError(f'index.html has room for {", ".join(wanted) or "no file"}, '
-                          f'the build writes {", ".join(sorted(files)) or "none"}')
+        raise DesignError(
+            f'index.html has room for {", ".join(wanted) or "no file"}, '
+            f'the build writes {", ".join(sorted(files)) or "none"}'
+        )
     for element in named:
-        text = files[element.attrib.pop('data-file')]
+        text = files[element.attrib.pop("data-file")]
         # Where the page's parser would end the element early or hide the
         # rest in a comment.
-        for cut in (f'</{element.tag}', '<!--'):
+        for cut in (f"</{element.tag}", "<!--"):
             if cut in text.lower():
                 raise DesignError(f'{element.get("id") or element.tag}: the file written into it holds "{cut}"')
         element.text = text
@@ -211,13 +238,13 @@ def build(template, designs, manifest, policy, element_ids, files):
     holds an element of each id in element_ids that is not a design's
     plain text."""
     root = ET.fromstring(template)
-    head = root.find('head')
+    head = root.find("head")
     if head is None:
-        raise DesignError('index.html: no <head>')
-    _one(head.findall('title'), '<title>').text = designs[0].title
-    _meta(head, 'http-equiv', 'Content-Security-Policy').set('content', policy)
-    _meta(head, 'name', 'description').set('content', manifest['description'])
-    _meta(head, 'name', 'theme-color').set('content', manifest['theme_color'])
+        raise DesignError("index.html: no <head>")
+    _one(head.findall("title"), "<title>").text = designs[0].title
+    _meta(head, "http-equiv", "Content-Security-Policy").set("content", policy)
+    _meta(head, "name", "description").set("content", manifest["description"])
+    _meta(head, "name", "theme-color").set("content", manifest["theme_color"])
     _write_files(root, files)
     filler = _Filler(root)
     for design in designs:
@@ -225,5 +252,5 @@ def build(template, designs, manifest, policy, element_ids, files):
     missing = sorted(set(element_ids) - (filler.ids - filler.text_ids))
     if missing:
         raise DesignError(f'the page has no element for {", ".join(missing)}, which its code refers to')
-    ET.indent(root, space='  ')
-    return '<!DOCTYPE html>\n' + ET.tostring(root, encoding='unicode', method='html') + '\n'
+    ET.indent(root, space="  ")
+    return "<!DOCTYPE html>\n" + ET.tostring(root, encoding="unicode", method="html") + "\n"

@@ -10,43 +10,46 @@ import hashlib
 # style the build wrote into it, each allowed by its hash; the engine is
 # compiled WebAssembly; nothing may frame it, post it or rebase it.
 Directives = [
-    ('default-src', "'self'"),
-    ('script-src', "'self' 'wasm-unsafe-eval'"),
-    ('style-src', "'self'"),
-    ('img-src', "'self'"),
-    ('font-src', "'self'"),
-    ('connect-src', "'self'"),
-    ('manifest-src', "'self'"),
-    ('worker-src', "'self'"),
-    ('object-src', "'none'"),
-    ('base-uri', "'none'"),
-    ('form-action', "'none'"),
-    ('frame-ancestors', "'none'"),
+    ("default-src", "'self'"),
+    ("script-src", "'self' 'wasm-unsafe-eval'"),
+    ("style-src", "'self'"),
+    ("img-src", "'self'"),
+    ("font-src", "'self'"),
+    ("connect-src", "'self'"),
+    ("manifest-src", "'self'"),
+    ("worker-src", "'self'"),
+    ("object-src", "'none'"),
+    ("base-uri", "'none'"),
+    ("form-action", "'none'"),
+    ("frame-ancestors", "'none'"),
 ]
 
 # Only a header can say these: a browser ignores them in a <meta>, and
 # says so on the console.
-HeaderOnly = {'frame-ancestors'}
+HeaderOnly = {"frame-ancestors"}
 
 
 def hash_source(text):
     """The source that allows this one inline script or style, and no other."""
-    return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode('utf-8')).digest()).decode() + "'"
+    return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode() + "'"
 
 
 def content_security_policy(scripts=(), styles=(), meta=False):
     """The policy with the page's inline scripts and styles allowed; for a
     <meta>, without what only a header can say."""
-    allowed = {'script-src': scripts, 'style-src': styles}
-    return '; '.join(' '.join([name, value, *map(hash_source, allowed.get(name, ()))])
-                     for name, value in Directives if not (meta and name in HeaderOnly))
+    allowed = {"script-src": scripts, "style-src": styles}
+    return "; ".join(
+        " ".join([name, value, *map(hash_source, allowed.get(name, ()))])
+        for name, value in Directives
+        if not (meta and name in HeaderOnly)
+    )
 
 
 def headers(scripts=(), styles=()):
     return {
-        'Content-Security-Policy': content_security_policy(scripts, styles),
-        'X-Content-Type-Options': 'nosniff',
-        'Referrer-Policy': 'no-referrer',
+        "Content-Security-Policy": content_security_policy(scripts, styles),
+        "X-Content-Type-Options": "nosniff",
+        "Referrer-Policy": "no-referrer",
     }
 
 
@@ -54,11 +57,11 @@ def headers(scripts=(), styles=()):
 # Cloudflare Pages read as it is, at the site's root:
 #   /*
 #     Name: value
-HeadersFile = '_headers'
+HeadersFile = "_headers"
 
 
 def headers_file(sent):
-    return '/*\n' + ''.join(f'  {name}: {value}\n' for name, value in sent.items())
+    return "/*\n" + "".join(f"  {name}: {value}\n" for name, value in sent.items())
 
 
 def read_headers_file(text):
@@ -66,31 +69,32 @@ def read_headers_file(text):
     written by the build, so none is read."""
     sent, rule = {}, None
     for line in text.splitlines():
-        if not line.strip() or line.lstrip().startswith('#'):
+        if not line.strip() or line.lstrip().startswith("#"):
             continue
         if not line[0].isspace():
             rule = line.strip()
-        elif rule == '/*':
-            name, _, value = line.strip().partition(':')
+        elif rule == "/*":
+            name, _, value = line.strip().partition(":")
             sent[name.strip()] = value.strip()
     return sent
+
 
 # Without its type a browser runs no module (.js), compiles the engine
 # only once it has all arrived (.wasm), or may refuse the file.
 Types = {
-    '.html': 'text/html; charset=utf-8',
-    '.css': 'text/css; charset=utf-8',
-    '.js': 'text/javascript; charset=utf-8',
-    '.json': 'application/json',
-    '.wasm': 'application/wasm',
-    '.webmanifest': 'application/manifest+json',
-    '.woff2': 'font/woff2',
-    '.svg': 'image/svg+xml',
-    '.png': 'image/png',
-    '.jpg': 'image/jpeg',
-    '.avif': 'image/avif',
-    '.webp': 'image/webp',
-    '.txt': 'text/plain; charset=utf-8',
+    ".html": "text/html; charset=utf-8",
+    ".css": "text/css; charset=utf-8",
+    ".js": "text/javascript; charset=utf-8",
+    ".json": "application/json",
+    ".wasm": "application/wasm",
+    ".webmanifest": "application/manifest+json",
+    ".woff2": "font/woff2",
+    ".svg": "image/svg+xml",
+    ".png": "image/png",
+    ".jpg": "image/jpeg",
+    ".avif": "image/avif",
+    ".webp": "image/webp",
+    ".txt": "text/plain; charset=utf-8",
 }
 
 # What a host sends compressed, and how: the build writes NAME.br and
@@ -98,6 +102,6 @@ Types = {
 # files sends the first of them the browser takes (Accept-Encoding), with
 # Content-Encoding and Vary: Accept-Encoding. Fonts and pictures are
 # compressed already.
-Compressible = {'.html', '.css', '.js', '.wasm', '.webmanifest', '.svg', '.json'}
+Compressible = {".html", ".css", ".js", ".wasm", ".webmanifest", ".svg", ".json"}
 # (content coding, suffix), the host's first choice first.
-Encodings = [('br', '.br'), ('gzip', '.gz')]
+Encodings = [("br", ".br"), ("gzip", ".gz")]

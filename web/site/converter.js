@@ -37,8 +37,15 @@ export class Converter {
     // button with the focus takes its own Enter, and a scale list whose
     // items are down takes it to pick one.
     document.getElementById(names.F4N).addEventListener('keydown', (event) => {
-      if (event.key === 'Enter' && !event.isComposing && !event.altKey &&
-          !event.ctrlKey && !event.metaKey && !event.shiftKey && this.#entryNames.includes(event.target.id)) {
+      if (
+        event.key === 'Enter' &&
+        !event.isComposing &&
+        !event.altKey &&
+        !event.ctrlKey &&
+        !event.metaKey &&
+        !event.shiftKey &&
+        this.#entryNames.includes(event.target.id)
+      ) {
         // Also keeps the key from reaching the box that a failed run
         // opens, whose OK would take it.
         event.preventDefault();

@@ -102,7 +102,9 @@ export class HelpWindow {
     const help = this.#dialog.getBoundingClientRect();
     const width = this.#document.documentElement.clientWidth;
     const apart = help.left >= main.right || help.right <= main.left;
-    classes.toggle('help-beside', apart && Math.min(main.left, help.left) >= 0 &&
-                   Math.max(main.right, help.right) <= width);
+    classes.toggle(
+      'help-beside',
+      apart && Math.min(main.left, help.left) >= 0 && Math.max(main.right, help.right) <= width,
+    );
   };
 }

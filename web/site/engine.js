@@ -34,9 +34,12 @@ function stubs(module) {
   for (const { module: from, name, kind } of WebAssembly.Module.imports(module)) {
     if (kind === 'function') {
       imports[from] ??= {};
-      imports[from][name] = name === 'proc_exit'
-        ? (code) => { throw new EngineExit(code); }
-        : () => ENOSYS;
+      imports[from][name] =
+        name === 'proc_exit'
+          ? (code) => {
+              throw new EngineExit(code);
+            }
+          : () => ENOSYS;
     }
   }
   return imports;
@@ -99,7 +102,8 @@ class Engine {
   constructor(exports) {
     this.#exports = exports;
     const { lists, failures, failureContext } = JSON.parse(
-      decoder.decode(this.#bytesAt(exports.tavrel_interface(), exports.tavrel_interface_length())));
+      decoder.decode(this.#bytesAt(exports.tavrel_interface(), exports.tavrel_interface_length())),
+    );
     this.#lists = lists;
     this.#controls = lists.controls;
     this.#failures = failures;

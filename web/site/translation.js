@@ -43,8 +43,13 @@ class Translation {
     // The letters the page's subset faces lack, in the same faces: each
     // loaded only if a text on the page needs one of its characters.
     for (const { src, weight, unicodeRange } of this.#faces) {
-      document.fonts.add(new FontFace('Tavrel Sans', `url("${new URL(src, import.meta.url)}") format("woff2")`,
-                                      { weight, unicodeRange, display: 'swap' }));
+      document.fonts.add(
+        new FontFace('Tavrel Sans', `url("${new URL(src, import.meta.url)}") format("woff2")`, {
+          weight,
+          unicodeRange,
+          display: 'swap',
+        }),
+      );
     }
     for (const part of document.querySelectorAll('[data-context]')) {
       const context = part.dataset.context;
