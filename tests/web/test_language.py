@@ -60,9 +60,11 @@ caches.keys()
 # Every text of the windows that is rendered and does not fit its box.
 _Cut = """
 return [...document.querySelectorAll('[data-context] *')]
-  .filter((e) => e.getClientRects().length > 0 && getComputedStyle(e).display !== 'inline' && e.childElementCount === 0 &&
-                 e.textContent.trim() && (e.scrollWidth > e.clientWidth || e.scrollHeight > e.clientHeight + 1))
-  .map((e) => `${e.id || e.tagName}: "${e.textContent}" ${e.scrollWidth}x${e.scrollHeight} in ${e.clientWidth}x${e.clientHeight}`);
+  .filter((e) => e.getClientRects().length > 0 && getComputedStyle(e).display !== 'inline' &&
+                 e.childElementCount === 0 && e.textContent.trim() &&
+                 (e.scrollWidth > e.clientWidth || e.scrollHeight > e.clientHeight + 1))
+  .map((e) => `${e.id || e.tagName}: "${e.textContent}" ${e.scrollWidth}x${e.scrollHeight} ` +
+              `in ${e.clientWidth}x${e.clientHeight}`);
 """
 
 

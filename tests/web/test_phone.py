@@ -57,7 +57,8 @@ return { boxes, width: window.innerWidth, height: window.innerHeight, scrollY: w
          scrollWidth: document.documentElement.scrollWidth, bodyScrollWidth: document.body.scrollWidth,
          photo: { width: shown.width, height: shown.height, top: shown.top, bottom: shown.bottom,
                   loaded: photo.complete && photo.naturalWidth > 0,
-                  visible: getComputedStyle(photo).visibility === 'visible' && getComputedStyle(photo).display !== 'none' } };
+                  visible: getComputedStyle(photo).visibility === 'visible' &&
+                           getComputedStyle(photo).display !== 'none' } };
 """
 
 # The scale lists' drop-down buttons, by their field.

@@ -48,7 +48,8 @@ for (const id of arguments[0]) {
   boxes[id] = [box.left - inner.left, box.top - inner.top, box.width, box.height];
 }
 const client = document.querySelector('.main-window > .client').getBoundingClientRect();
-return { boxes, client: [client.width, client.height], centre: [client.left + client.width / 2, client.top + client.height / 2],
+return { boxes, client: [client.width, client.height],
+         centre: [client.left + client.width / 2, client.top + client.height / 2],
          page: [document.documentElement.clientWidth, document.documentElement.clientHeight],
          photo: [inner.width, inner.height] };
 """
