@@ -113,6 +113,7 @@ inline constexpr std::string_view Close = "Close";
 struct InLanguage {
     std::string_view language;
     std::string_view scaleInCaption;
+    std::string_view scaleInName; // ScaleIn's accessible name
     std::string_view run;
     std::string_view errorTitle;
     std::string_view invalidValueFrom;
@@ -121,11 +122,12 @@ struct InLanguage {
 };
 
 inline constexpr std::array Languages{
-    InLanguage{"en", textNamed(Captions, "ScaleInLabel"), textNamed(Buttons, "Run"), ErrorTitle,
-               textNamed(Messages, "InvalidValueFrom"), HelpTitle, textNamed(Help, "Help")},
-    InLanguage{"de", "Ausgangsmaßstab", "Berechnen", "Fehler", "Ungültiger Ausgangswert", "Tavrel-Hilfe",
-               "Modus 1: Ein Maß in einen anderen Maßstab umrechnen"},
-    InLanguage{"ja", "元の縮尺", "計算", "エラー", "元の値が正しくありません", "Tavrel ヘルプ",
+    InLanguage{"en", textNamed(Captions, "ScaleInLabel"), textNamed(AccessibleNames, "ScaleIn"),
+               textNamed(Buttons, "Run"), ErrorTitle, textNamed(Messages, "InvalidValueFrom"), HelpTitle,
+               textNamed(Help, "Help")},
+    InLanguage{"de", "Ausgangsmaßstab", "Ausgangsmaßstab", "Berechnen", "Fehler", "Ungültiger Ausgangswert",
+               "Tavrel-Hilfe", "Modus 1: Ein Maß in einen anderen Maßstab umrechnen"},
+    InLanguage{"ja", "元の縮尺", "元の縮尺", "計算", "エラー", "元の値が正しくありません", "Tavrel ヘルプ",
                "モード 1: 寸法を別の縮尺に換算する"},
 };
 

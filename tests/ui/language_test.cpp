@@ -46,7 +46,7 @@ private slots:
     void showsTheMainWindowInTheLanguage() {
         QCOMPARE(window->windowTitle(), qtText(tavrel::shown::MainTitle));
         QCOMPARE(controlOf<QLabel>(*window, "ScaleInLabel")->text(), qtText(language_->scaleInCaption));
-        QCOMPARE(ScaleIn->accessibleName(), qtText(language_->scaleInCaption));
+        QCOMPARE(ScaleIn->accessibleName(), qtText(language_->scaleInName));
         QCOMPARE(ScaleIn->accessibleDescription(), ScaleIn->accessibleName());
         QCOMPARE(Run->text(), qtText(language_->run));
         // The lists are the engine's data, the same in every language.
