@@ -137,6 +137,18 @@
         <source>Close</source>
         <translation>Zavřít</translation>
     </message>
+    <message>
+        <source>4) Choose the units and scale of the unknown dimension in the same manner and tap &quot;Calculate&quot;. The dimension converted to the desired scale and units will be displayed in the &quot;Result&quot; box.</source>
+        <translation>4) Stejně vyberte jednotku a měřítko hledaného rozměru a klepněte na „Vypočítat“. Převedený rozměr se zobrazí v poli „Výsledek“.</translation>
+    </message>
+    <message>
+        <source>3) Choose &quot;?&quot; from the list under &quot;Scale to Convert To&quot;, the second scale list. It is the last thing in the list.</source>
+        <translation>3) V seznamu pod „Cílové měřítko“, druhém seznamu měřítek, vyberte „?“, poslední položku seznamu.</translation>
+    </message>
+    <message>
+        <source>4) Tap &quot;Calculate&quot; and the previously unknown scale will appear in the box labeled &quot;Scale to Convert To&quot;. The format is &quot;1/n&quot; or &quot;n/1&quot;. If &quot;n&quot; is greater than 100 it will be rounded. If not, it will display with two digits to the right of the decimal point.</source>
+        <translation>4) Klepněte na „Vypočítat“: hledané měřítko se zobrazí v poli „Cílové měřítko“ jako „1/n“ nebo „n/1“. Nad 100 se „n“ zaokrouhlí, jinak má dvě desetinná místa.</translation>
+    </message>
 </context>
 <context>
     <name>Listing</name>

@@ -137,6 +137,18 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>4) Choose the units and scale of the unknown dimension in the same manner and tap &quot;Calculate&quot;. The dimension converted to the desired scale and units will be displayed in the &quot;Result&quot; box.</source>
+        <translation>4) Einheit und Maßstab des gesuchten Maßes ebenso wählen und auf „Berechnen“ tippen. Das umgerechnete Maß erscheint im Feld „Ergebnis“.</translation>
+    </message>
+    <message>
+        <source>3) Choose &quot;?&quot; from the list under &quot;Scale to Convert To&quot;, the second scale list. It is the last thing in the list.</source>
+        <translation>3) In der Liste unter „Zielmaßstab“, der zweiten Maßstabsliste, „?“ wählen, den letzten Eintrag der Liste.</translation>
+    </message>
+    <message>
+        <source>4) Tap &quot;Calculate&quot; and the previously unknown scale will appear in the box labeled &quot;Scale to Convert To&quot;. The format is &quot;1/n&quot; or &quot;n/1&quot;. If &quot;n&quot; is greater than 100 it will be rounded. If not, it will display with two digits to the right of the decimal point.</source>
+        <translation>4) Auf „Berechnen“ tippen: Der gesuchte Maßstab erscheint als „1/n“ oder „n/1“ im Feld „Zielmaßstab“. Über 100 wird „n“ gerundet, sonst mit zwei Nachkommastellen gezeigt.</translation>
+    </message>
 </context>
 <context>
     <name>Listing</name>

@@ -137,6 +137,18 @@
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>4) Choose the units and scale of the unknown dimension in the same manner and tap &quot;Calculate&quot;. The dimension converted to the desired scale and units will be displayed in the &quot;Result&quot; box.</source>
+        <translation>4) Elija igual la unidad y la escala de la medida buscada y toque «Calcular». La medida convertida aparece en el campo «Resultado».</translation>
+    </message>
+    <message>
+        <source>3) Choose &quot;?&quot; from the list under &quot;Scale to Convert To&quot;, the second scale list. It is the last thing in the list.</source>
+        <translation>3) Elija «?» en la lista bajo «Escala de destino», la segunda lista de escalas: es su último elemento.</translation>
+    </message>
+    <message>
+        <source>4) Tap &quot;Calculate&quot; and the previously unknown scale will appear in the box labeled &quot;Scale to Convert To&quot;. The format is &quot;1/n&quot; or &quot;n/1&quot;. If &quot;n&quot; is greater than 100 it will be rounded. If not, it will display with two digits to the right of the decimal point.</source>
+        <translation>4) Toque «Calcular»: la escala buscada aparece en «Escala de destino» como «1/n» o «n/1». Si «n» es mayor que 100 se redondea; si no, se muestra con dos decimales.</translation>
+    </message>
 </context>
 <context>
     <name>Listing</name>

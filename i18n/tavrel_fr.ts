@@ -137,6 +137,18 @@
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>4) Choose the units and scale of the unknown dimension in the same manner and tap &quot;Calculate&quot;. The dimension converted to the desired scale and units will be displayed in the &quot;Result&quot; box.</source>
+        <translation>4) Choisissez de même l&apos;unité et l&apos;échelle de la cote cherchée, puis touchez « Calculer ». La cote convertie s&apos;affiche dans « Résultat ».</translation>
+    </message>
+    <message>
+        <source>3) Choose &quot;?&quot; from the list under &quot;Scale to Convert To&quot;, the second scale list. It is the last thing in the list.</source>
+        <translation>3) Choisissez « ? » dans la seconde liste d&apos;échelles, sous « Échelle d&apos;arrivée » : c&apos;est son dernier élément.</translation>
+    </message>
+    <message>
+        <source>4) Tap &quot;Calculate&quot; and the previously unknown scale will appear in the box labeled &quot;Scale to Convert To&quot;. The format is &quot;1/n&quot; or &quot;n/1&quot;. If &quot;n&quot; is greater than 100 it will be rounded. If not, it will display with two digits to the right of the decimal point.</source>
+        <translation>4) Touchez « Calculer » : l&apos;échelle cherchée s&apos;affiche dans « Échelle d&apos;arrivée », sous la forme « 1/n » ou « n/1 ». Au-delà de 100, « n » est arrondi, sinon il a deux décimales.</translation>
+    </message>
 </context>
 <context>
     <name>Listing</name>

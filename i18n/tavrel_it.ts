@@ -137,6 +137,18 @@
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>4) Choose the units and scale of the unknown dimension in the same manner and tap &quot;Calculate&quot;. The dimension converted to the desired scale and units will be displayed in the &quot;Result&quot; box.</source>
+        <translation>4) Scegliere allo stesso modo unità e scala della misura cercata e toccare «Calcola». La misura convertita appare in «Risultato».</translation>
+    </message>
+    <message>
+        <source>3) Choose &quot;?&quot; from the list under &quot;Scale to Convert To&quot;, the second scale list. It is the last thing in the list.</source>
+        <translation>3) Scegliere «?» nel secondo elenco delle scale, sotto «Scala di arrivo»: è la sua ultima voce.</translation>
+    </message>
+    <message>
+        <source>4) Tap &quot;Calculate&quot; and the previously unknown scale will appear in the box labeled &quot;Scale to Convert To&quot;. The format is &quot;1/n&quot; or &quot;n/1&quot;. If &quot;n&quot; is greater than 100 it will be rounded. If not, it will display with two digits to the right of the decimal point.</source>
+        <translation>4) Toccare «Calcola»: la scala cercata appare in «Scala di arrivo» come «1/n» o «n/1». Se «n» supera 100 viene arrotondato, altrimenti mostra due decimali.</translation>
+    </message>
 </context>
 <context>
     <name>Listing</name>

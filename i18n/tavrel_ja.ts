@@ -137,6 +137,18 @@
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>4) Choose the units and scale of the unknown dimension in the same manner and tap &quot;Calculate&quot;. The dimension converted to the desired scale and units will be displayed in the &quot;Result&quot; box.</source>
+        <translation>4) 求める寸法の単位と縮尺も同様に選び、「計算」をタップします。換算した寸法が「結果」欄に表示されます。</translation>
+    </message>
+    <message>
+        <source>3) Choose &quot;?&quot; from the list under &quot;Scale to Convert To&quot;, the second scale list. It is the last thing in the list.</source>
+        <translation>3) 「変換先の縮尺」の下の 2 つ目の縮尺リストから「?」を選びます。リストの最後の項目です。</translation>
+    </message>
+    <message>
+        <source>4) Tap &quot;Calculate&quot; and the previously unknown scale will appear in the box labeled &quot;Scale to Convert To&quot;. The format is &quot;1/n&quot; or &quot;n/1&quot;. If &quot;n&quot; is greater than 100 it will be rounded. If not, it will display with two digits to the right of the decimal point.</source>
+        <translation>4) 「計算」をタップすると、求める縮尺が「変換先の縮尺」欄に「1/n」か「n/1」で表示されます。n が 100 超なら整数、以下なら小数 2 桁です。</translation>
+    </message>
 </context>
 <context>
     <name>Listing</name>

@@ -137,6 +137,18 @@
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
+    <message>
+        <source>4) Choose the units and scale of the unknown dimension in the same manner and tap &quot;Calculate&quot;. The dimension converted to the desired scale and units will be displayed in the &quot;Result&quot; box.</source>
+        <translation>4) Kies op dezelfde manier eenheid en schaal van de gezochte maat en tik op „Berekenen”. De omgerekende maat verschijnt bij „Resultaat”.</translation>
+    </message>
+    <message>
+        <source>3) Choose &quot;?&quot; from the list under &quot;Scale to Convert To&quot;, the second scale list. It is the last thing in the list.</source>
+        <translation>3) Kies „?” in de lijst onder „Doelschaal”, de tweede schaallijst: het is het laatste item van de lijst.</translation>
+    </message>
+    <message>
+        <source>4) Tap &quot;Calculate&quot; and the previously unknown scale will appear in the box labeled &quot;Scale to Convert To&quot;. The format is &quot;1/n&quot; or &quot;n/1&quot;. If &quot;n&quot; is greater than 100 it will be rounded. If not, it will display with two digits to the right of the decimal point.</source>
+        <translation>4) Tik op „Berekenen”: de gezochte schaal verschijnt bij „Doelschaal” als „1/n” of „n/1”. Boven 100 wordt „n” afgerond, anders getoond met twee decimalen.</translation>
+    </message>
 </context>
 <context>
     <name>Listing</name>

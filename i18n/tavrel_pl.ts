@@ -137,6 +137,18 @@
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
+    <message>
+        <source>4) Choose the units and scale of the unknown dimension in the same manner and tap &quot;Calculate&quot;. The dimension converted to the desired scale and units will be displayed in the &quot;Result&quot; box.</source>
+        <translation>4) Tak samo wybierz jednostkę i skalę szukanego wymiaru i dotknij „Oblicz”. Przeliczony wymiar pojawi się w polu „Wynik”.</translation>
+    </message>
+    <message>
+        <source>3) Choose &quot;?&quot; from the list under &quot;Scale to Convert To&quot;, the second scale list. It is the last thing in the list.</source>
+        <translation>3) Wybierz „?” z listy pod napisem „Skala docelowa”, drugiej listy skal: to ostatnia pozycja listy.</translation>
+    </message>
+    <message>
+        <source>4) Tap &quot;Calculate&quot; and the previously unknown scale will appear in the box labeled &quot;Scale to Convert To&quot;. The format is &quot;1/n&quot; or &quot;n/1&quot;. If &quot;n&quot; is greater than 100 it will be rounded. If not, it will display with two digits to the right of the decimal point.</source>
+        <translation>4) Dotknij „Oblicz”: szukana skala pojawi się w polu „Skala docelowa” jako „1/n” lub „n/1”. Powyżej 100 „n” jest zaokrąglane, poniżej ma dwa miejsca po kropce.</translation>
+    </message>
 </context>
 <context>
     <name>Listing</name>

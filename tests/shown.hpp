@@ -129,6 +129,16 @@ inline constexpr std::array Languages{
                "Tavrel-Hilfe", "Modus 1: Ein Maß in einen anderen Maßstab umrechnen"},
     InLanguage{"ja", "元の縮尺", "元の縮尺", "計算", "エラー", "元の値が正しくありません", "Tavrel ヘルプ",
                "モード 1: 寸法を別の縮尺に換算する"},
+    InLanguage{"ru", "Исходный масштаб", "Исходный масштаб", "Вычислить", "Ошибка", "Неверное исходное значение",
+               "Справка по Tavrel", "Режим 1: Пересчет размера в другой масштаб"},
+    InLanguage{"zh_CN", "原比例", "原比例", "计算", "错误", "原数值无效", "Tavrel 帮助",
+               "模式 1：将尺寸换算为另一比例"},
+    InLanguage{"zh_TW", "原比例", "原比例", "計算", "錯誤", "原數值無效", "Tavrel 說明",
+               "模式 1：將尺寸換算成另一個比例"},
+    InLanguage{"ko", "변환 전 축척", "변환 전 축척", "계산", "오류", "변환 전 값이 잘못되었습니다", "Tavrel 도움말",
+               "모드 1: 치수를 다른 축척으로 변환하기"},
+    InLanguage{"tr", "Kaynak ölçek", "Kaynak ölçek", "Hesapla", "Hata", "Geçersiz kaynak değer", "Tavrel Yardımı",
+               "Mod 1: Bir ölçüyü başka bir ölçeğe dönüştürme"},
 };
 
 } // namespace tavrel::shown

@@ -14,11 +14,12 @@ void setUpApplication() {
     // name and icon for the running window (the Wayland app id). The build
     // passes the id that the desktop entry and the metainfo carry.
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVREL_APP_ID));
-    registerFonts();
     // The language the desktop asks for (LANGUAGE, LC_ALL, LC_MESSAGES,
     // LANG), where Tavrel speaks it; English loads nothing. Chosen once: a
     // test that speaks another language afterwards keeps it.
     [[maybe_unused]] static const QString language = speakLanguage(QLocale::system().uiLanguages());
+    // The faces its texts are drawn in, before any widget exists.
+    registerFonts();
     // Set before any widget exists: a style set later repolishes every one.
     CompactListStyle::useForApplication();
 }

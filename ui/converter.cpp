@@ -114,6 +114,13 @@ void Converter::adjustToTheDesktop() {
         palette.setColor(QPalette::WindowText, Qt::black);
         caption->setPalette(palette);
     }
+    // The buttons' words in a face that draws them, where the language's
+    // own is not the controls' (whose numbers and units are Latin).
+    if (const QFont words = buttonFont(); words != font()) {
+        for (auto* button : design_->F4N->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+            button->setFont(words);
+        }
+    }
     // A screen reader says each entry control's name, and the same again as
     // its description.
     for (QWidget* control : entries_) {

@@ -1,8 +1,10 @@
 #include "ui/fonts.hpp"
 
 #include "ui/resource_bytes.hpp"
+#include "ui/translations.hpp"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QResource>
 #include <QStringList>
 
@@ -39,6 +41,35 @@ const QString& regularStandIn() {
     return family;
 }
 
+// A language's own faces for its texts, where the build made them: a
+// subset of a CJK face holding every character of the windows' texts in
+// that language. Named as a font's only family, they draw those texts
+// without Qt searching the system's fonts for a face that has the
+// characters, and without mapping a whole CJK face.
+struct TextFaces {
+    QString regular;
+    QString bold;
+
+    [[nodiscard]] bool exist() const { return !regular.isEmpty(); }
+};
+
+// The faces of the language spoken now, registered when first asked for.
+const TextFaces& textFaces() {
+    static QHash<QString, TextFaces> registered;
+    const QString language = spokenLanguage();
+    auto found = registered.find(language);
+    if (found == registered.end()) {
+        const QString regular = QStringLiteral(":/fonts/tavrel-cjk-%1-regular.otf").arg(language);
+        const QString bold = QStringLiteral(":/fonts/tavrel-cjk-%1-bold.otf").arg(language);
+        TextFaces faces;
+        if (!language.isEmpty() && QResource(regular).isValid() && QResource(bold).isValid()) {
+            faces = {registeredFamily(regular), registeredFamily(bold)};
+        }
+        found = registered.insert(language, faces);
+    }
+    return *found;
+}
+
 // A font names one family only: given several, Qt asks fontconfig for the
 // fallbacks of the first one the system lacks, and again for those of the
 // one it uses, two searches through every installed font before the first
@@ -58,18 +89,28 @@ QFont font(const QString& family, double pointSize, QFont::Weight weight) {
 } // namespace
 
 void registerFonts() {
-    regularStandIn(); // the fields', lists' and buttons' face, and the help texts'
-    boldStandIn();    // the captions' and headings'
+    regularStandIn(); // the fields' and lists', and the buttons' and help texts' but in a language with its own faces
+    if (!textFaces().exist()) {
+        boldStandIn(); // the captions' and headings'
+    }
 }
 
 QFont shownFont(const QFont& designed) {
     const bool bold = designed.weight() >= QFont::DemiBold;
-    const QString family = familyOf(designed.family(), bold ? boldStandIn() : regularStandIn());
+    const TextFaces& own = textFaces();
+    const QString family = own.exist() ? (bold ? own.bold : own.regular)
+                                       : familyOf(designed.family(), bold ? boldStandIn() : regularStandIn());
     return font(family, 9.75, bold ? QFont::Bold : QFont::Normal);
 }
 
 QFont helpTextFont(const QString& designedFamily) {
-    return font(familyOf(designedFamily, regularStandIn()), 8.25, QFont::Normal);
+    const TextFaces& own = textFaces();
+    return font(own.exist() ? own.regular : familyOf(designedFamily, regularStandIn()), 8.25, QFont::Normal);
+}
+
+QFont buttonFont() {
+    const TextFaces& own = textFaces();
+    return own.exist() ? font(own.regular, 9, QFont::Normal) : controlFont();
 }
 
 QFont controlFont() {

@@ -1,6 +1,7 @@
 #include "ui/translations.hpp"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -12,14 +13,33 @@ namespace tavrel::ui {
 namespace {
 
 // Tavrel's catalogues are compiled in, one per language, as
-// :/i18n/tavrel_de.qm and so on; Qt's come with Qt.
-QString catalogueOf(const QString& language) { return QStringLiteral(":/i18n/tavrel_%1.qm").arg(language); }
+// :/i18n/tavrel_de.qm, :/i18n/tavrel_zh_TW.qm and so on; Qt's come with Qt,
+// named by the same codes.
+QString catalogueOf(const QString& code) { return QStringLiteral(":/i18n/tavrel_%1.qm").arg(code); }
+
+// The codes of the catalogues compiled in: "de", "pt_BR", ...
+QStringList compiledIn() {
+    QStringList codes = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("tavrel_*.qm")});
+    for (QString& code : codes) {
+        code = code.mid(7).chopped(3);
+    }
+    return codes;
+}
+
+// The catalogue of catalogues whose code is code, whatever its case.
+QString named(const QStringList& catalogues, const QString& code) {
+    const auto found = std::find_if(catalogues.cbegin(), catalogues.cend(), [&code](const QString& catalogue) {
+        return catalogue.compare(code, Qt::CaseInsensitive) == 0;
+    });
+    return found != catalogues.cend() ? *found : QString();
+}
 
 // The translators installed now, Tavrel's and Qt's, kept so that a later
 // call can take them out again.
 struct Installed {
     std::unique_ptr<QTranslator> own;
     std::unique_ptr<QTranslator> qt;
+    QString code;
 };
 
 Installed& installed() {
@@ -39,18 +59,60 @@ void replace(std::unique_ptr<QTranslator>& slot, std::unique_ptr<QTranslator> tr
 
 } // namespace
 
+QString catalogueFor(const QString& wanted, const QStringList& catalogues) {
+    // "zh-Hant-HK", "pt_BR" or "de_DE.UTF-8@euro": the tag's subtags, in
+    // lower case, without a character set or a modifier.
+    QString tag = wanted.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    tag.replace(QLatin1Char('_'), QLatin1Char('-'));
+    const QStringList subtags = tag.toLower().split(QLatin1Char('-'), Qt::SkipEmptyParts);
+    if (subtags.isEmpty()) {
+        return {};
+    }
+    const QString& language = subtags.first();
+    if (language == QLatin1String("en")) {
+        return QStringLiteral("en");
+    }
+    QString script;
+    QString region;
+    for (const QString& subtag : subtags.mid(1)) {
+        QString& kind = subtag.size() == 4 ? script : region;
+        if (kind.isEmpty()) {
+            kind = subtag;
+        }
+    }
+    if (language == QLatin1String("zh")) {
+        const bool traditional =
+            script.isEmpty()
+                ? QStringList{QStringLiteral("tw"), QStringLiteral("hk"), QStringLiteral("mo")}.contains(region)
+                : script == QLatin1String("hant");
+        return named(catalogues, traditional ? QStringLiteral("zh_TW") : QStringLiteral("zh_CN"));
+    }
+    if (!region.isEmpty()) {
+        if (QString found = named(catalogues, language + QLatin1Char('_') + region); !found.isEmpty()) {
+            return found;
+        }
+    }
+    if (QString found = named(catalogues, language); !found.isEmpty()) {
+        return found;
+    }
+    QStringList regional;
+    for (const QString& catalogue : catalogues) {
+        if (catalogue.startsWith(language + QLatin1Char('_'), Qt::CaseInsensitive)) {
+            regional << catalogue;
+        }
+    }
+    return regional.size() == 1 ? regional.first() : QString();
+}
+
 QString speakLanguage(const QStringList& uiLanguages) {
+    const QStringList catalogues = compiledIn();
     for (const QString& wanted : uiLanguages) {
-        // "de-DE", "de_DE" and "de" alike: the catalogues are by language
-        // alone.
-        const auto* const end = std::find_if(wanted.cbegin(), wanted.cend(),
-                                             [](QChar c) { return c == QLatin1Char('-') || c == QLatin1Char('_'); });
-        QString language = QString(wanted.cbegin(), end - wanted.cbegin()).toLower();
-        if (language == QLatin1String("en")) {
+        QString code = catalogueFor(wanted, catalogues);
+        if (code == QLatin1String("en")) {
             break;
         }
         auto own = std::make_unique<QTranslator>();
-        if (!own->load(catalogueOf(language))) {
+        if (code.isEmpty() || !own->load(catalogueOf(code))) {
             continue;
         }
         replace(installed().own, std::move(own));
@@ -58,13 +120,17 @@ QString speakLanguage(const QStringList& uiLanguages) {
         // menu) where Qt has a catalogue for the language.
         auto qt = std::make_unique<QTranslator>();
         const bool hasQt =
-            qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+            qt->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         replace(installed().qt, hasQt ? std::move(qt) : nullptr);
-        return language;
+        installed().code = code;
+        return code;
     }
     replace(installed().own, nullptr);
     replace(installed().qt, nullptr);
+    installed().code.clear();
     return {};
 }
+
+QString spokenLanguage() { return installed().code; }
 
 } // namespace tavrel::ui

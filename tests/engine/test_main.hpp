@@ -9,10 +9,11 @@
 #include <locale>
 #include <stdexcept>
 
-// Every engine test also runs under a German locale, whose decimal
-// separator is a comma, because Qt hands the user's locale to the C
-// library at start-up and the engine must read and write "." regardless.
-// The second run names that locale in TAVREL_COMMA_LOCALE
+// Every engine test also runs under a German and a Turkish locale, whose
+// decimal separator is a comma (and Turkish's upper case of "i" is "İ"),
+// because Qt hands the user's locale to the C library at start-up and the
+// engine must read and write "." and compare texts exactly regardless.
+// Those runs name their locale in TAVREL_COMMA_LOCALE
 // (tests/engine/CMakeLists.txt).
 namespace tavrel::test {
 

@@ -17,12 +17,14 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPalette>
+#include <QRawFont>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string_view>
@@ -110,6 +112,32 @@ int advance(const QWidget* control, const QString& text) {
         hinted += std::ceil(metrics.horizontalAdvance(c));
     }
     return static_cast<int>(std::max(std::ceil(metrics.horizontalAdvance(text)), hinted));
+}
+
+// Whether a one-line label's text lies whole in its box: as wide as its
+// advance, and its ink, not only its line, within the box's height, placed
+// as the label places the line (a CJK face's line is taller than a Latin
+// caption's designed box, its ink is not). The ink's rectangle comes in
+// whole pixels: less than one beyond the box is rounding.
+bool inkFits(const QLabel* label) {
+    const QFontMetricsF metrics(label->font());
+    const Qt::Alignment vertical = label->alignment() & Qt::AlignVertical_Mask;
+    const double room = label->contentsRect().height();
+    const double lineTop = vertical == Qt::AlignTop      ? 0.0
+                           : vertical == Qt::AlignBottom ? room - metrics.height()
+                                                         : (room - metrics.height()) / 2;
+    const QRectF ink = metrics.tightBoundingRect(label->text()).translated(0, lineTop + metrics.ascent());
+    return metrics.horizontalAdvance(label->text()) <= label->contentsRect().width() && ink.top() > -1 &&
+           ink.bottom() < room + 1;
+}
+
+// Whether the face a font names draws every character of text, itself:
+// QFontMetrics would answer for its fallbacks as well.
+bool drawnByItsFace(const QFont& font, const QString& text) {
+    const QRawFont face = QRawFont::fromFont(font);
+    const QList<uint> characters = text.toUcs4();
+    return face.isValid() && std::all_of(characters.begin(), characters.end(),
+                                         [&face](uint character) { return face.supportsCharacter(character); });
 }
 
 } // namespace
@@ -239,7 +267,7 @@ private slots:
         const QStringList catalogues = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("tavrel_*.qm")});
         QVERIFY(!catalogues.isEmpty());
         for (const QString& catalogue : catalogues) {
-            const QString language = catalogue.section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0);
+            const QString language = catalogue.mid(7).chopped(3); // tavrel_pt_BR.qm: pt_BR
             QTest::newRow(qPrintable(language)) << language;
         }
     }
@@ -252,27 +280,35 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QVERIFY(QTest::qWaitForWindowExposed(&help));
         QStringList cut;
+        QStringList fallingBack;
         for (const QWidget* window : {static_cast<QWidget*>(this->window.get()), static_cast<QWidget*>(&help)}) {
             for (const auto* label : window->findChildren<QLabel*>()) {
                 if (label->text().isEmpty()) {
                     continue; // the photograph
                 }
-                const QFontMetricsF metrics(label->font());
-                const bool whole = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
-                                                     : metrics.horizontalAdvance(label->text()) <= label->width() &&
-                                                           metrics.height() <= label->height();
+                const bool whole =
+                    label->wordWrap() ? label->heightForWidth(label->width()) <= label->height() : inkFits(label);
                 if (!whole) {
                     cut << label->objectName() + QStringLiteral(": ") + label->text();
+                }
+                if (!drawnByItsFace(label->font(), label->text())) {
+                    fallingBack << label->objectName() + QStringLiteral(": ") + label->text();
                 }
             }
             for (const auto* button : window->findChildren<QPushButton*>()) {
                 if (advance(button, button->text()) > textRoom(button)) {
                     cut << button->objectName() + QStringLiteral(": ") + button->text();
                 }
+                if (!drawnByItsFace(button->font(), button->text())) {
+                    fallingBack << button->objectName() + QStringLiteral(": ") + button->text();
+                }
             }
         }
         speakLanguage({});
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        // Nothing left for a fallback face, which Qt would search the
+        // system's fonts for at start.
+        QVERIFY2(fallingBack.isEmpty(), qPrintable(fallingBack.join(QLatin1Char('\n'))));
     }
 
     void showsThePhotographMadeForTheScreen() {

@@ -73,6 +73,43 @@ private slots:
         QCOMPARE(ValueOut->text(), QString("2.5"));
     }
 
+    // The lists are the engine's data, the same in every language and
+    // locale; a unit is found by its first letter whatever the locale says
+    // of upper and lower case (Turkish's upper case of "i" is "İ"); and
+    // every outcome is English's.
+    void listsKeysAndOutcomesAreAsInEnglish() {
+        QStringList items;
+        for (int i = 0; i < ScaleOut->count(); ++i) {
+            items << ScaleOut->itemText(i);
+        }
+        QCOMPARE(items, qtTexts(tavrel::shown::Scales) + QStringList{qtText(tavrel::shown::FindScale)});
+        items.clear();
+        for (int i = 0; i < UnitsIn->count(); ++i) {
+            items << UnitsIn->itemText(i);
+        }
+        QCOMPARE(items, qtTexts(tavrel::shown::Units));
+        giveFocus(UnitsIn);
+        typeKeys(QStringLiteral("I"));
+        QCOMPARE(UnitsIn->currentText(), QString("in"));
+        giveFocus(UnitsOut);
+        typeKeys(QStringLiteral("F"));
+        QCOMPARE(UnitsOut->currentText(), QString("ft/in"));
+
+        ScaleIn->setEditText("1/48");
+        ScaleOut->setEditText("1/24");
+        UnitsIn->setCurrentText("ft/in");
+        UnitsOut->setCurrentText("mm");
+        ValueIn->setText("5/6");
+        QTest::mouseClick(Run, Qt::LeftButton);
+        QCOMPARE(ValueOut->text(), QString("3352.8"));
+        ScaleOut->setCurrentIndex(ScaleOut->count() - 1);
+        UnitsIn->setCurrentText("mm");
+        ValueIn->setText("100");
+        ValueOut->setText("50");
+        QTest::mouseClick(Run, Qt::LeftButton);
+        QCOMPARE(ScaleOut->currentText(), QString("1/96"));
+    }
+
     void showsTheHelpInTheLanguage() {
         QTest::mouseClick(Help, Qt::LeftButton);
         HelpForm* help = window->helpForm();

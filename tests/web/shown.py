@@ -102,3 +102,16 @@ Close = "Close"
 # A text of each translated window as its translator wrote it, by the
 # design's name: proof that the catalogue itself is used.
 Translated = {"de": ("ScaleInLabel", "Ausgangsmaßstab"), "ja": ("Run", "計算")}
+
+# The same help texts as a phone's layout words them, by the design's name:
+# tapped, not clicked, and the "?" in the list under the target scale's
+# caption rather than on the right of the window.
+PhoneHelp = {
+    "Label4": '4) Choose the units and scale of the unknown dimension in the same manner and tap "Calculate". The '
+    'dimension converted to the desired scale and units will be displayed in the "Result" box.',
+    "Label9": '3) Choose "?" from the list under "Scale to Convert To", the second scale list. It is the last thing in '
+    "the list.",
+    "Label10": '4) Tap "Calculate" and the previously unknown scale will appear in the box labeled "Scale to Convert '
+    'To". The format is "1/n" or "n/1". If "n" is greater than 100 it will be rounded. If not, it will display '
+    "with two digits to the right of the decimal point.",
+}

@@ -14,9 +14,12 @@ import site_server
 # being the main window's Help button's, which keeps it.
 Help = [("heading" if name == "Help" else name, text) for name, text in shown.Help]
 
+# The help's texts as shown: of a text in two wordings, the one shown.
 HelpTexts = """
 const help = document.getElementById('HelpForm');
-return [...help.querySelectorAll('.client > :not(button)')].map((e) => [e.id || e.className, e.textContent]);
+const shown = (e) => e.childElementCount === 0 ? e.textContent
+  : [...e.children].filter((w) => getComputedStyle(w).display !== 'none').map((w) => w.textContent).join('');
+return [...help.querySelectorAll('.client > :not(button)')].map((e) => [e.id || e.className, shown(e)]);
 """
 
 # Each entry control and how many Tabs reach it from ScaleIn, the first.

@@ -190,16 +190,48 @@ class OtherLanguagesTest(unittest.TestCase):
         opened = page.Page(site_server.shared().url, driver)
         agent = driver.execute_script("return navigator.userAgent")
         for path in sorted(Catalogues.glob("tavrel_*.ts")):
-            code = path.stem.removeprefix("tavrel_")
-            driver.execute_cdp_cmd("Emulation.setUserAgentOverride", {"userAgent": agent, "acceptLanguage": code})
+            # A browser's name for the catalogue's language: "pt-BR" for pt_BR.
+            tag = path.stem.removeprefix("tavrel_").replace("_", "-")
+            driver.execute_cdp_cmd("Emulation.setUserAgentOverride", {"userAgent": agent, "acceptLanguage": tag})
             for size, metrics in Sizes.items():
-                with self.subTest(f"{code}, {size}"):
+                with self.subTest(f"{tag}, {size}"):
                     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", metrics)
                     opened.open()
-                    self.assertEqual(driver.execute_script("return document.documentElement.lang"), code)
+                    self.assertEqual(driver.execute_script("return document.documentElement.lang"), tag)
                     self.assertEqual(driver.execute_script(_Cut), [])
                     opened.click("Help")
                     self.assertEqual(driver.execute_script(_Cut), [])
+
+    def test_the_catalogue_users_expect(self):
+        # The browser's list and the page's language: Chinese by its script,
+        # Portuguese by the one catalogue it has, English where it comes
+        # first, and as the desktop program takes them (catalogue_choice_test).
+        driver, quit = chromium(EnglishFirst)
+        self.addCleanup(quit)
+        opened = page.Page(site_server.shared().url, driver)
+        agent = driver.execute_script("return navigator.userAgent")
+        for wanted, lang in [
+            ("zh-CN", "zh-CN"),
+            ("zh", "zh-CN"),
+            ("zh-SG", "zh-CN"),
+            ("zh-Hans", "zh-CN"),
+            ("zh-TW", "zh-TW"),
+            ("zh-HK", "zh-TW"),
+            ("zh-Hant-HK", "zh-TW"),
+            ("pt-BR", "pt-BR"),
+            ("pt-PT", "pt-BR"),
+            ("pt", "pt-BR"),
+            ("ko-KR", "ko"),
+            ("tr-TR", "tr"),
+            ("uk", "uk"),
+            ("sv,hu", "hu"),
+            ("en-GB,ru", "en"),
+            ("sv", "en"),
+        ]:
+            with self.subTest(wanted):
+                driver.execute_cdp_cmd("Emulation.setUserAgentOverride", {"userAgent": agent, "acceptLanguage": wanted})
+                opened.open()
+                self.assertEqual(driver.execute_script("return document.documentElement.lang"), lang)
 
     def test_english_first_asks_for_no_catalogue_nor_keeps_one(self):
         driver, quit = chromium(EnglishFirst)

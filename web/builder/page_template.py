@@ -28,6 +28,13 @@ TypedEntry = {
 }
 
 
+# A label's text for a phone's layout, where the desktop's would speak of
+# what a phone does not show (a click, the right side of the window): the
+# design gives it as a dynamic property of the label, which lupdate takes
+# into the catalogues with the label's text.
+PhoneWording = "phoneText"
+
+
 def combobox_holder(name):
     """The id of the element that holds the combobox of the editable list
     name, and takes its designed box."""
@@ -57,6 +64,7 @@ class _Filler:
         self.root = root
         self.ids = {element.get("id") for element in root.iter() if element.get("id")}
         self.text_ids = set()  # of the designs' texts, which no module may take for a control
+        self.worded = []  # the texts in two wordings, whose blanks are all their own
 
     def by_id(self, within, name, design):
         found = [element for element in within.iter() if element.get("id") == name]
@@ -166,7 +174,15 @@ class _Filler:
         if widget.kind == "QLabel":
             if widget.text("buddy"):
                 element.set("for", widget.text("buddy"))
-            element.text = text
+            phone = widget.text(PhoneWording)
+            if phone:
+                # Both wordings, of which the style shows one: the phone's
+                # where the page has a phone's layout.
+                ET.SubElement(element, "span", {"class": "desktop-wording"}).text = text
+                ET.SubElement(element, "span", {"class": "phone-wording"}).text = phone
+                self.worded.append(element)
+            else:
+                element.text = text
         elif widget.kind == "QPushButton":
             element.set("type", "button")
             element.text = text
@@ -253,4 +269,10 @@ def build(template, designs, manifest, policy, element_ids, files):
     if missing:
         raise DesignError(f'the page has no element for {", ".join(missing)}, which its code refers to')
     ET.indent(root, space="  ")
+    # A text keeps its blanks (the help's style shows them): none of the
+    # layout's between its wordings.
+    for element in filler.worded:
+        element.text = None
+        for wording in element:
+            wording.tail = None
     return "<!DOCTYPE html>\n" + ET.tostring(root, encoding="unicode", method="html") + "\n"

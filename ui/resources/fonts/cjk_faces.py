@@ -1,0 +1,120 @@
+#!/usr/bin/python3
+"""Makes the faces of the windows' texts in a language written in a CJK
+script, at build time, from the system's Noto Sans CJK (Debian's
+fonts-noto-cjk), in the design of the language's own region:
+
+    cjk_faces.py --catalogue i18n/tavrel_zh_TW.ts --region TC \
+                 --faces /usr/share/fonts/opentype/noto --out DIR
+
+writes DIR/tavrel-cjk-zh_TW-regular.otf and -bold.otf, subsets holding
+every character of the catalogue's window texts and printable ASCII,
+named "Tavrel CJK TC" so that they stand apart from the system's faces.
+Their printable ASCII is Liberation Sans's (beside this file), outline and
+advance, as the windows draw it in every language; the rest, and the line
+metrics, Noto Sans CJK's. The program names them as its texts' only family
+in that language, so that Qt neither searches the system's fonts for a
+face that draws them nor maps a whole CJK face at start (ui/fonts.cpp):
+the texts are drawn as a fallback to Noto Sans CJK drew them, faster."""
+
+import argparse
+import pathlib
+import xml.etree.ElementTree as ET
+
+from fontTools import subset
+from fontTools.pens.boundsPen import BoundsPen
+from fontTools.pens.t2CharStringPen import T2CharStringPen
+from fontTools.pens.transformPen import TransformPen
+from fontTools.ttLib import TTCollection, TTFont
+
+# The face the windows draw Latin text in, by weight.
+Latin = pathlib.Path(__file__).resolve().parent / "LiberationSans-{}.ttf"
+
+# The collection's faces in order: Noto Sans CJK JP, KR, SC, TC, HK.
+Regions = ["JP", "KR", "SC", "TC", "HK"]
+
+# The catalogue contexts whose texts the windows draw ("Listing" is the
+# desktop entry's, which the desktop draws).
+WindowContexts = {"Converter", "HelpForm", "Failure", "tavrel::ui::Converter"}
+
+# Names in the name table that carry the family's name, and the family's
+# name with its style.
+FamilyNames = {1, 16}
+FullNames = {3, 4, 6, 17}
+
+
+def characters(catalogue):
+    """Every character of the catalogue's window texts, English and
+    translated, and printable ASCII."""
+    found = {chr(code) for code in range(0x20, 0x7F)}
+    for context in ET.parse(catalogue).getroot().iter("context"):
+        if context.findtext("name") in WindowContexts:
+            for message in context.iter("message"):
+                found.update(message.findtext("source") or "")
+                found.update(message.findtext("translation") or "")
+    return "".join(sorted(found - set("\n\t")))
+
+
+def take_latin(font, latin):
+    """Gives font's printable ASCII the outlines and advances of latin's,
+    scaled to font's units."""
+    scale = font["head"].unitsPerEm / latin["head"].unitsPerEm
+    latin_glyphs = latin.getGlyphSet()
+    latin_cmap = latin.getBestCmap()
+    cff = font["CFF "].cff
+    charstrings = cff.topDictIndex[0].CharStrings
+    for code, name in font.getBestCmap().items():
+        if not 0x20 <= code < 0x7F or code not in latin_cmap:
+            continue
+        source = latin_glyphs[latin_cmap[code]]
+        width = round(source.width * scale)
+        private = charstrings[name].private
+        pen = T2CharStringPen(width - getattr(private, "nominalWidthX", 0), None)
+        source.draw(TransformPen(pen, (scale, 0, 0, scale, 0, 0)))
+        charstrings[name] = pen.getCharString(private=private, globalSubrs=cff.GlobalSubrs)
+        bounds = BoundsPen(font.getGlyphSet())
+        font.getGlyphSet()[name].draw(bounds)
+        font["hmtx"][name] = (width, round(bounds.bounds[0]) if bounds.bounds else 0)
+
+
+def rename(font, family, style):
+    for record in font["name"].names:
+        if record.nameID in FamilyNames:
+            record.string = family
+        elif record.nameID == 2 or record.nameID == 17:
+            record.string = style
+        elif record.nameID in FullNames:
+            record.string = f"{family} {style}" if record.nameID != 6 else f"{family}-{style}".replace(" ", "")
+    font["CFF "].cff.fontNames = [f"{family}-{style}".replace(" ", "")]
+
+
+def make(catalogue, region, faces, out):
+    code = catalogue.stem.removeprefix("tavrel_")
+    text = characters(catalogue)
+    # The layout features a shaper applies by default, as to the whole face.
+    options = subset.Options()
+    options.name_IDs = ["*"]
+    options.name_languages = ["*"]
+    options.hinting = False
+    for style, weight in (("Regular", "regular"), ("Bold", "bold")):
+        font = TTCollection(faces / f"NotoSansCJK-{style}.ttc").fonts[Regions.index(region)]
+        subsetter = subset.Subsetter(options)
+        subsetter.populate(text=text)
+        subsetter.subset(font)
+        take_latin(font, TTFont(str(Latin).format(style)))
+        rename(font, f"Tavrel CJK {region}", style)
+        font.save(out / f"tavrel-cjk-{code}-{weight}.otf")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--catalogue", required=True, type=pathlib.Path)
+    parser.add_argument("--region", required=True, choices=Regions)
+    parser.add_argument("--faces", required=True, type=pathlib.Path, help="the folder of NotoSansCJK-*.ttc")
+    parser.add_argument("--out", required=True, type=pathlib.Path)
+    arguments = parser.parse_args()
+    arguments.out.mkdir(parents=True, exist_ok=True)
+    make(arguments.catalogue, arguments.region, arguments.faces, arguments.out)
+
+
+if __name__ == "__main__":
+    main()
