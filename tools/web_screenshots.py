@@ -19,17 +19,9 @@ Root = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(Root / "tests" / "web"))
 
 import browser  # noqa: E402
+import cases  # noqa: E402
 import page  # noqa: E402
 import site_server  # noqa: E402
-
-Conversion = {
-    "ScaleIn": "1/48",
-    "ScaleOut": "1/24",
-    "UnitsIn": "mm",
-    "UnitsOut": "mm",
-    "ValueIn": "10",
-    "ValueOut": "0",
-}
 
 
 def main():
@@ -44,7 +36,7 @@ def main():
             session.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", metrics)
             shown = page.Page(server.url, session)
             shown.open()
-            shown.fill(Conversion, then_click="Run")
+            shown.fill(cases.Converting, then_click="Run")
             session.execute_script(
                 "document.activeElement.blur(); window.scrollTo(0, 0);" "return document.fonts.ready"
             )

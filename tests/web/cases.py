@@ -98,3 +98,13 @@ Failures = [
     Case("second dimension beyond single", "1/48", "?", "100", "mm", Huge, "mm", fails("OutOfRange", "ValueOut")),
     Case("source ratio beyond single", "1" + Huge + "/1", "1/1", "1", "mm", "0", "mm", fails("OutOfRange", "ScaleIn")),
 ]
+
+
+def entries(case):
+    """The six entries of a case, by the controls' names."""
+    return {name: getattr(case, name) for name in ("ScaleIn", "ScaleOut", "UnitsIn", "UnitsOut", "ValueIn", "ValueOut")}
+
+
+# The conversion a person tries first, and the README's pictures show: 10 mm
+# from 1/48 to 1/24.
+Converting = entries(Conversions[0])

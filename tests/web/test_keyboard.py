@@ -6,6 +6,7 @@ import unittest
 from selenium.common.exceptions import ElementClickInterceptedException
 from selenium.webdriver.common.keys import Keys
 
+import cases
 import page
 import shown
 import site_server
@@ -25,15 +26,6 @@ return [...help.querySelectorAll('.client > :not(button)')].map((e) => [e.id || 
 # Each entry control and how many Tabs reach it from ScaleIn, the first.
 Reached = {"ScaleIn": 0, "ScaleOut": 1, "ValueIn": 2, "UnitsIn": 3, "ValueOut": 4, "UnitsOut": 5}
 
-Converting = {
-    "ScaleIn": "1/48",
-    "ScaleOut": "1/24",
-    "UnitsIn": "mm",
-    "UnitsOut": "mm",
-    "ValueIn": "10",
-    "ValueOut": "0",
-}
-
 
 class KeyboardTest(unittest.TestCase):
     @classmethod
@@ -52,7 +44,7 @@ class KeyboardTest(unittest.TestCase):
     def test_enter_in_each_entry_control_calculates(self):
         for id in Reached:
             with self.subTest(id):
-                self.page.fill(Converting)
+                self.page.fill(cases.Converting)
                 self.tab_to(id)
                 self.page.keys(Keys.ENTER)
                 state = self.page.state()
@@ -74,7 +66,7 @@ class KeyboardTest(unittest.TestCase):
             self.assertEqual((state["UnitsIn"], state["UnitsOut"], state["ValueOut"]), ("cm", "m", "0.01"))
 
     def test_a_failure_by_enter_shows_the_box_until_ok(self):
-        self.page.fill(dict(Converting, ValueIn="abc", ValueOut="7"))
+        self.page.fill(dict(cases.Converting, ValueIn="abc", ValueOut="7"))
         self.page.click("ValueIn")
         self.page.keys(Keys.END, Keys.ENTER)
         state = self.page.state()
@@ -94,7 +86,7 @@ class KeyboardTest(unittest.TestCase):
     def test_escape_and_ok_close_the_box_and_focus_the_control_at_fault(self):
         for close in ("escape", "click"):
             with self.subTest(close):
-                self.page.fill(dict(Converting, ScaleOut="?", ValueOut="0"))
+                self.page.fill(dict(cases.Converting, ScaleOut="?", ValueOut="0"))
                 self.page.click("Run")
                 state = self.page.state()
                 self.assertEqual((state["error"], state["message"]), (True, "Zero is Invalid Value To"))
@@ -152,7 +144,7 @@ class KeyboardTest(unittest.TestCase):
 
     def test_the_window_stays_usable_beside_help(self):
         self.page.click("Help")
-        self.page.fill(Converting)
+        self.page.fill(cases.Converting)
         self.page.click("Run")
         state = self.page.state()
         self.assertEqual((state["help"], state["ValueOut"]), (True, "20.0"))

@@ -177,14 +177,7 @@ class PhoneTest(unittest.TestCase):
     def test_calculates_and_fits_its_boxes(self):
         self.page.open()
         self.page.fill(
-            {
-                "ScaleIn": "1/48",
-                "ScaleOut": "1/24",
-                "UnitsIn": "mm",
-                "UnitsOut": "mm",
-                "ValueIn": "10",
-                "ValueOut": "0",
-            },
+            cases.Converting,
             then_click="Run",
         )
         self.assertEqual(self.page.state()["ValueOut"], "20.0")

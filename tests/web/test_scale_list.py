@@ -9,6 +9,7 @@ import unittest
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
+import cases
 import page
 import site_server
 
@@ -174,18 +175,10 @@ class ScaleListTest(unittest.TestCase):
                 self.assert_closed("ScaleIn")
 
     def test_enter_calculates_with_the_list_closed_and_picks_with_it_open(self):
-        entries = {
-            "ScaleIn": "1/48",
-            "ScaleOut": "1/24",
-            "UnitsIn": "mm",
-            "UnitsOut": "mm",
-            "ValueIn": "10",
-            "ValueOut": "0",
-        }
         for id in ScaleLists:
             with self.subTest(id):
                 self.page.open()
-                self.page.fill(entries)
+                self.page.fill(cases.Converting)
                 self.page.click(id)
                 self.page.keys(Keys.DOWN, Keys.ENTER)
                 self.assertEqual(self.page.state()["ValueOut"], "0", "Enter on an item calculated")

@@ -39,6 +39,7 @@ sys.path.insert(0, str(Root / "tests" / "web"))
 
 from browser import start as start_chromium  # noqa: E402  the tests' Chromium, started the same way
 from site_server import SiteServer as Server  # noqa: E402  and their server
+from cases import Converting  # noqa: E402  and their first conversion
 
 # How the page is loaded: anew (no HTTP cache, no service worker), and
 # again under the service worker it registered (the minimal page under
@@ -47,14 +48,7 @@ Paths = ("first visit", "return visit")
 
 # Cases of both modes and a failure, each from the engine's tables.
 Cases = {
-    "convert 1/48 to 1/24": {
-        "ScaleIn": "1/48",
-        "ScaleOut": "1/24",
-        "UnitsIn": "mm",
-        "UnitsOut": "mm",
-        "ValueIn": "10",
-        "ValueOut": "0",
-    },
+    "convert 1/48 to 1/24": Converting,
     "convert ft/in to mm": {
         "ScaleIn": "1/1",
         "ScaleOut": "1/1",
