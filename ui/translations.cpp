@@ -17,15 +17,6 @@ namespace {
 // named by the same codes.
 QString catalogueOf(const QString& code) { return QStringLiteral(":/i18n/tavrel_%1.qm").arg(code); }
 
-// The codes of the catalogues compiled in: "de", "pt_BR", ...
-QStringList compiledIn() {
-    QStringList codes = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("tavrel_*.qm")});
-    for (QString& code : codes) {
-        code = code.mid(7).chopped(3);
-    }
-    return codes;
-}
-
 // The catalogue of catalogues whose code is code, whatever its case.
 QString named(const QStringList& catalogues, const QString& code) {
     const auto found = std::find_if(catalogues.cbegin(), catalogues.cend(), [&code](const QString& catalogue) {
@@ -58,6 +49,14 @@ void replace(std::unique_ptr<QTranslator>& slot, std::unique_ptr<QTranslator> tr
 }
 
 } // namespace
+
+QStringList compiledCatalogues() {
+    QStringList codes = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("tavrel_*.qm")});
+    for (QString& code : codes) {
+        code = code.mid(7).chopped(3); // tavrel_pt_BR.qm: pt_BR
+    }
+    return codes;
+}
 
 QString catalogueFor(const QString& wanted, const QStringList& catalogues) {
     // "zh-Hant-HK", "pt_BR" or "de_DE.UTF-8@euro": the tag's subtags, in
@@ -105,7 +104,7 @@ QString catalogueFor(const QString& wanted, const QStringList& catalogues) {
 }
 
 QString speakLanguage(const QStringList& uiLanguages) {
-    const QStringList catalogues = compiledIn();
+    const QStringList catalogues = compiledCatalogues();
     for (const QString& wanted : uiLanguages) {
         QString code = catalogueFor(wanted, catalogues);
         if (code == QLatin1String("en")) {

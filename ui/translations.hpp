@@ -5,6 +5,9 @@
 
 namespace tavrel::ui {
 
+// The codes of the catalogues compiled into the program: "de", "pt_BR", ...
+[[nodiscard]] QStringList compiledCatalogues();
+
 // The catalogue of catalogues (their codes: "de", "pt_BR", "zh_CN", ...)
 // that speaks the language wanted ("de-AT", "pt_PT", "zh-Hant-HK", as a
 // desktop or QLocale::uiLanguages() names it):

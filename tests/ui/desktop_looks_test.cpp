@@ -13,7 +13,6 @@
 #include "engine/scale_entry.hpp"
 #include "engine/units.hpp"
 
-#include <QDir>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPalette>
@@ -264,10 +263,9 @@ private slots:
     // designed box, in each language Tavrel has a catalogue for.
     void everyTranslationFitsItsBox_data() {
         QTest::addColumn<QString>("language");
-        const QStringList catalogues = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("tavrel_*.qm")});
-        QVERIFY(!catalogues.isEmpty());
-        for (const QString& catalogue : catalogues) {
-            const QString language = catalogue.mid(7).chopped(3); // tavrel_pt_BR.qm: pt_BR
+        const QStringList languages = compiledCatalogues();
+        QVERIFY(!languages.isEmpty());
+        for (const QString& language : languages) {
             QTest::newRow(qPrintable(language)) << language;
         }
     }

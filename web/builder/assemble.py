@@ -240,9 +240,9 @@ def merge(entry, script=False):
         if run.returncode != 0:
             raise ui_design.DesignError(f"{entry.name} does not merge:\n{run.stderr}")
         inputs = {
-            pathlib.Path(name).name
-            for name in json.loads(meta.read_text(encoding="utf-8"))["inputs"]
-            if not name.startswith("built/") and "/built/" not in name
+            path.name
+            for path in map(pathlib.Path, json.loads(meta.read_text(encoding="utf-8"))["inputs"])
+            if path.parent.name != "built"
         }
         return merged.read_text(encoding="utf-8"), inputs
 

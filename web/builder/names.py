@@ -23,6 +23,7 @@ import json
 import re
 import xml.etree.ElementTree as ET
 
+from web.builder.page_template import plain_text
 from web.builder.ui_design import DesignError
 
 # Where the page's modules find it: built/ beside them in the folder the
@@ -55,13 +56,6 @@ class PageNames:
         return "\n".join(lines) + "\n"
 
 
-def _shown_as_text(widget):
-    """Whether the page makes the widget a plain text (a paragraph or a
-    heading), rather than a control, a caption or a holder of others, which
-    it gives an id."""
-    return widget.kind == "QLabel" and not widget.text("buddy") and not widget.children
-
-
 def _identifier(name, source):
     if not _Identifier.fullmatch(name) or name in _Reserved:
         raise DesignError(f'{source}: "{name}" cannot be a name the page\'s code refers to')
@@ -88,8 +82,7 @@ def collect(designs, skeleton, description, languages, files):
         group(
             f"{design.source.name}: the window {design.window.name}, also its catalogue context, and its controls",
             design.source.name,
-            [design.window.name]
-            + [widget.name for widget in design.window.descendants() if not _shown_as_text(widget)],
+            [design.window.name] + [widget.name for widget in design.window.descendants() if not plain_text(widget)],
         )
     root = ET.fromstring(skeleton)
     group(
@@ -103,7 +96,7 @@ def collect(designs, skeleton, description, languages, files):
     main = designs[0]
     for control in description["controls"]:
         widget = main.widget(control)
-        if widget is None or _shown_as_text(widget):
+        if widget is None or plain_text(widget):
             raise DesignError(f"{main.source.name} has no control {control}, one of the engine's entry controls")
     groups.append(
         (

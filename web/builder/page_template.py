@@ -35,6 +35,13 @@ TypedEntry = {
 PhoneWording = "phoneText"
 
 
+def plain_text(widget):
+    """Whether the page makes the widget a plain text, a paragraph or a
+    heading, rather than a control, a caption or a holder of others: a
+    text's id is no name for the page's code to refer to."""
+    return widget.kind == "QLabel" and not widget.text("buddy") and not widget.children
+
+
 def combobox_holder(name):
     """The id of the element that holds the combobox of the editable list
     name, and takes its designed box."""
@@ -109,7 +116,7 @@ class _Filler:
                 if child.kind == "QComboBox" and child.text("editable"):
                     self.append(into, self.combobox(child, control))
                 else:
-                    self.append(into, control, text=control.tag in ("p", heading))
+                    self.append(into, control, text=plain_text(child))
 
     def combobox(self, widget, field):
         """An editable list as a combobox: its field, the button that
@@ -165,7 +172,7 @@ class _Filler:
         element = ET.Element(self.tag(widget, heading))
         if widget.name not in self.ids:
             element.set("id", widget.name)
-        elif element.tag not in ("p", heading):
+        elif not plain_text(widget):
             raise DesignError(f"{design.source.name}: {widget.name} is a name the page already uses")
         classes = self.classes(widget)
         if classes:

@@ -32,9 +32,9 @@ Latin = pathlib.Path(__file__).resolve().parent / "LiberationSans-{}.ttf"
 # The collection's faces in order: Noto Sans CJK JP, KR, SC, TC, HK.
 Regions = ["JP", "KR", "SC", "TC", "HK"]
 
-# The catalogue contexts whose texts the windows draw ("Listing" is the
-# desktop entry's, which the desktop draws).
-WindowContexts = {"Converter", "HelpForm", "Failure", "tavrel::ui::Converter"}
+# The catalogue context whose texts the desktop draws, not the windows: the
+# desktop entry's and the metainfo's (dist/listing.py).
+ListingContext = "Listing"
 
 # Names in the name table that carry the family's name, and the family's
 # name with its style.
@@ -47,7 +47,7 @@ def characters(catalogue):
     translated, and printable ASCII."""
     found = {chr(code) for code in range(0x20, 0x7F)}
     for context in ET.parse(catalogue).getroot().iter("context"):
-        if context.findtext("name") in WindowContexts:
+        if context.findtext("name") != ListingContext:
             for message in context.iter("message"):
                 found.update(message.findtext("source") or "")
                 found.update(message.findtext("translation") or "")
@@ -62,6 +62,7 @@ def take_latin(font, latin):
     latin_cmap = latin.getBestCmap()
     cff = font["CFF "].cff
     charstrings = cff.topDictIndex[0].CharStrings
+    glyphs = font.getGlyphSet()
     for code, name in font.getBestCmap().items():
         if not 0x20 <= code < 0x7F or code not in latin_cmap:
             continue
@@ -71,8 +72,8 @@ def take_latin(font, latin):
         pen = T2CharStringPen(width - getattr(private, "nominalWidthX", 0), None)
         source.draw(TransformPen(pen, (scale, 0, 0, scale, 0, 0)))
         charstrings[name] = pen.getCharString(private=private, globalSubrs=cff.GlobalSubrs)
-        bounds = BoundsPen(font.getGlyphSet())
-        font.getGlyphSet()[name].draw(bounds)
+        bounds = BoundsPen(glyphs)
+        glyphs[name].draw(bounds)
         font["hmtx"][name] = (width, round(bounds.bounds[0]) if bounds.bounds else 0)
 
 
@@ -102,6 +103,8 @@ def make(catalogue, region, faces, out):
         subsetter.subset(font)
         take_latin(font, TTFont(str(Latin).format(style)))
         rename(font, f"Tavrel CJK {region}", style)
+        # The same sources make the same face: no time of making in it.
+        font.recalcTimestamp = False
         font.save(out / f"tavrel-cjk-{code}-{weight}.otf")
 
 
