@@ -15,6 +15,7 @@
 
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QRawFont>
 #include <QStyle>
@@ -22,6 +23,7 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTest>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -116,8 +118,10 @@ int advance(const QWidget* control, const QString& text) {
 // Whether a one-line label's text lies whole in its box: as wide as its
 // advance, and its ink, not only its line, within the box's height, placed
 // as the label places the line (a CJK face's line is taller than a Latin
-// caption's designed box, its ink is not). The ink's rectangle comes in
-// whole pixels: less than one beyond the box is rounding.
+// caption's designed box, its ink is not). The ink is the text drawn as the
+// label draws it, at the screen's density, on a picture with room around;
+// a pixel it covers less than half is the edge's smoothing, whose loss no
+// one sees (the CJK captions' lowest row, an "É"'s top at 1.5).
 bool inkFits(const QLabel* label) {
     const QFontMetricsF metrics(label->font());
     const Qt::Alignment vertical = label->alignment() & Qt::AlignVertical_Mask;
@@ -125,9 +129,28 @@ bool inkFits(const QLabel* label) {
     const double lineTop = vertical == Qt::AlignTop      ? 0.0
                            : vertical == Qt::AlignBottom ? room - metrics.height()
                                                          : (room - metrics.height()) / 2;
-    const QRectF ink = metrics.tightBoundingRect(label->text()).translated(0, lineTop + metrics.ascent());
-    return metrics.horizontalAdvance(label->text()) <= label->contentsRect().width() && ink.top() > -1 &&
-           ink.bottom() < room + 1;
+    const double ratio = label->devicePixelRatioF();
+    const double margin = room;
+    QImage picture(QSize(qCeil(metrics.horizontalAdvance(label->text()) + 2), qCeil(room + 2 * margin)) * ratio,
+                   QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.setFont(label->font());
+        painter.drawText(QPointF(0, margin + lineTop + metrics.ascent()), label->text());
+    }
+    int first = picture.height();
+    int last = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        if (std::any_of(row, row + picture.width(), [](QRgb pixel) { return qAlpha(pixel) >= 128; })) {
+            first = std::min(first, y);
+            last = y;
+        }
+    }
+    return metrics.horizontalAdvance(label->text()) <= label->contentsRect().width() && first / ratio >= margin &&
+           (last + 1) / ratio <= margin + room;
 }
 
 // Whether the face a font names draws every character of text, itself:

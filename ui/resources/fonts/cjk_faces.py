@@ -91,11 +91,13 @@ def rename(font, family, style):
 def make(catalogue, region, faces, out):
     code = catalogue.stem.removeprefix("tavrel_")
     text = characters(catalogue)
-    # The layout features a shaper applies by default, as to the whole face.
+    # The layout features a shaper applies by default, as to the whole face,
+    # and the face's hints, with which the system's face was drawn: without
+    # them, Japanese help differed from it in 26,900 pixels, with them 7,319
+    # (antialiasing), the main window in 34.
     options = subset.Options()
     options.name_IDs = ["*"]
     options.name_languages = ["*"]
-    options.hinting = False
     for style, weight in (("Regular", "regular"), ("Bold", "bold")):
         font = TTCollection(faces / f"NotoSansCJK-{style}.ttc").fonts[Regions.index(region)]
         subsetter = subset.Subsetter(options)
