@@ -7,10 +7,10 @@ fonts-noto-cjk), in the design of the language's own region:
                  --faces /usr/share/fonts/opentype/noto --out DIR
 
 writes DIR/tavrel-cjk-zh_TW-regular.otf and -bold.otf, subsets holding
-every character of the catalogue's window texts and printable ASCII,
+every character of the catalogue's window texts and Latin (LatinText),
 named "Tavrel CJK TC" so that they stand apart from the system's faces.
-Their printable ASCII is Liberation Sans's (beside this file), outline and
-advance, as the windows draw it in every language; the rest, and the line
+Their Latin is Liberation Sans's (beside this file), outline and advance,
+as the windows draw it in every language; the rest, and the line
 metrics, Noto Sans CJK's. The program names them as its texts' only family
 in that language, so that Qt neither searches the system's fonts for a
 face that draws them nor maps a whole CJK face at start (ui/fonts.cpp):
@@ -32,6 +32,13 @@ Latin = pathlib.Path(__file__).resolve().parent / "LiberationSans-{}.ttf"
 # The collection's faces in order: Noto Sans CJK JP, KR, SC, TC, HK.
 Regions = ["JP", "KR", "SC", "TC", "HK"]
 
+# The Latin characters the faces hold, drawn as Liberation Sans draws them:
+# printable ASCII, and the accented letters fontconfig asks of a face that
+# writes English. With them Qt takes the face for one that writes Latin,
+# and draws a text's every script (Han, kana, Hangul, Latin) with the one
+# font engine it made for the face; without them it made one a script.
+LatinText = "".join(chr(code) for code in range(0x20, 0x7F)) + "ÀÇÈÉÊËÏÑÔÖàçèéêëïñôö"
+
 # The catalogue context whose texts the desktop draws, not the windows: the
 # desktop entry's and the metainfo's (dist/listing.py).
 ListingContext = "Listing"
@@ -44,8 +51,8 @@ FullNames = {3, 4, 6, 17}
 
 def characters(catalogue):
     """Every character of the catalogue's window texts, English and
-    translated, and printable ASCII."""
-    found = {chr(code) for code in range(0x20, 0x7F)}
+    translated, and LatinText."""
+    found = set(LatinText)
     for context in ET.parse(catalogue).getroot().iter("context"):
         if context.findtext("name") != ListingContext:
             for message in context.iter("message"):
@@ -55,8 +62,8 @@ def characters(catalogue):
 
 
 def take_latin(font, latin):
-    """Gives font's printable ASCII the outlines and advances of latin's,
-    scaled to font's units."""
+    """Gives font's LatinText the outlines and advances of latin's, scaled
+    to font's units."""
     scale = font["head"].unitsPerEm / latin["head"].unitsPerEm
     latin_glyphs = latin.getGlyphSet()
     latin_cmap = latin.getBestCmap()
@@ -64,12 +71,12 @@ def take_latin(font, latin):
     charstrings = cff.topDictIndex[0].CharStrings
     glyphs = font.getGlyphSet()
     for code, name in font.getBestCmap().items():
-        if not 0x20 <= code < 0x7F or code not in latin_cmap:
+        if chr(code) not in LatinText or code not in latin_cmap:
             continue
         source = latin_glyphs[latin_cmap[code]]
         width = round(source.width * scale)
         private = charstrings[name].private
-        pen = T2CharStringPen(width - getattr(private, "nominalWidthX", 0), None)
+        pen = T2CharStringPen(width - getattr(private, "nominalWidthX", 0), latin_glyphs)
         source.draw(TransformPen(pen, (scale, 0, 0, scale, 0, 0)))
         charstrings[name] = pen.getCharString(private=private, globalSubrs=cff.GlobalSubrs)
         bounds = BoundsPen(glyphs)
