@@ -119,26 +119,30 @@ struct InLanguage {
     std::string_view invalidValueFrom;
     std::string_view helpTitle;
     std::string_view firstHeading;
+    std::string_view ok; // the "Error" box's button, in Qt's own words
+    // The face the "Error" box draws its message and button in, where the
+    // language has one of its own; "" where the desktop's font draws them.
+    std::string_view face;
 };
 
 inline constexpr std::array Languages{
     InLanguage{"en", textNamed(Captions, "ScaleInLabel"), textNamed(AccessibleNames, "ScaleIn"),
                textNamed(Buttons, "Run"), ErrorTitle, textNamed(Messages, "InvalidValueFrom"), HelpTitle,
-               textNamed(Help, "Help")},
+               textNamed(Help, "Help"), "OK", ""},
     InLanguage{"de", "Ausgangsmaßstab", "Ausgangsmaßstab", "Berechnen", "Fehler", "Ungültiger Ausgangswert",
-               "Tavrel-Hilfe", "Modus 1: Ein Maß in einen anderen Maßstab umrechnen"},
+               "Tavrel-Hilfe", "Modus 1: Ein Maß in einen anderen Maßstab umrechnen", "OK", ""},
     InLanguage{"ja", "元の縮尺", "元の縮尺", "計算", "エラー", "元の値が正しくありません", "Tavrel ヘルプ",
-               "モード 1: 寸法を別の縮尺に換算する"},
+               "モード 1: 寸法を別の縮尺に換算する", "OK", "Tavrel CJK JP"},
     InLanguage{"ru", "Исходный масштаб", "Исходный масштаб", "Вычислить", "Ошибка", "Неверное исходное значение",
-               "Справка по Tavrel", "Режим 1: Пересчет размера в другой масштаб"},
-    InLanguage{"zh_CN", "原比例", "原比例", "计算", "错误", "原数值无效", "Tavrel 帮助",
-               "模式 1：将尺寸换算为另一比例"},
+               "Справка по Tavrel", "Режим 1: Пересчет размера в другой масштаб", "OK", ""},
+    InLanguage{"zh_CN", "原比例", "原比例", "计算", "错误", "原数值无效", "Tavrel 帮助", "模式 1：将尺寸换算为另一比例",
+               "确定", "Tavrel CJK SC"},
     InLanguage{"zh_TW", "原比例", "原比例", "計算", "錯誤", "原數值無效", "Tavrel 說明",
-               "模式 1：將尺寸換算成另一個比例"},
+               "模式 1：將尺寸換算成另一個比例", "確定", "Tavrel CJK TC"},
     InLanguage{"ko", "변환 전 축척", "변환 전 축척", "계산", "오류", "변환 전 값이 잘못되었습니다", "Tavrel 도움말",
-               "모드 1: 치수를 다른 축척으로 변환하기"},
+               "모드 1: 치수를 다른 축척으로 변환하기", "확인", "Tavrel CJK KR"},
     InLanguage{"tr", "Kaynak ölçek", "Kaynak ölçek", "Hesapla", "Hata", "Geçersiz kaynak değer", "Tavrel Yardımı",
-               "Mod 1: Bir ölçüyü başka bir ölçeğe dönüştürme"},
+               "Mod 1: Bir ölçüyü başka bir ölçeğe dönüştürme", "Tamam", ""},
 };
 
 } // namespace tavrel::shown

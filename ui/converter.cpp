@@ -2,7 +2,6 @@
 
 #include "ui/fonts.hpp"
 #include "ui/help_form.hpp"
-#include "ui/window_icon.hpp"
 #include "ui_converter.h"
 
 #include "engine/calculate.hpp"
@@ -13,6 +12,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QStyle>
 
 #include <array>
@@ -50,6 +52,25 @@ void writeText(QWidget* control, ControlKind kind, const QString& text) {
     }
 }
 
+// Room in a title bar beside its title: the window's icon and its three
+// buttons (minimise, maximise, close), each about as wide as a title bar is
+// high, and the margins around them.
+constexpr int TitleBarRoom = 4 * 32 + 2 * 16;
+
+// Makes box at least wide enough for a window manager to show its title in
+// full beside the title bar's buttons: a short message in CJK gives a box
+// narrower than that, and the title is cut to nothing. The box sizes itself
+// to its layout's minimum width when shown, so the room is an item there.
+void leaveRoomForTitle(QMessageBox& box) {
+    QFont titleFont = QGuiApplication::font();
+    titleFont.setBold(true);
+    const int title = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle());
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(title + TitleBarRoom, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+}
+
 // Shows what a run of Calculate came to: the one text it writes, or its
 // message in a modal box over the window and then the focus on the control
 // at fault, moved only once the box is gone so that it lands in the window.
@@ -63,6 +84,10 @@ void showOutcome(const Outcome& outcome, QWidget* window, const std::array<QWidg
     // translation.
     const QString message = QCoreApplication::translate(FailureContext, messageOf(failure.kind).data());
     QMessageBox box(QMessageBox::NoIcon, Converter::tr("Error"), message, QMessageBox::Ok, window);
+    if (const QFont face = messageFont(box.font()); face != box.font()) {
+        box.setFont(face);
+    }
+    leaveRoomForTitle(box);
     box.exec();
     entries.at(indexOf(failure.focus))->setFocus(Qt::OtherFocusReason);
 }
@@ -126,7 +151,6 @@ void Converter::adjustToTheDesktop() {
     for (QWidget* control : entries_) {
         control->setAccessibleDescription(control->accessibleName());
     }
-    setWindowIcon(windowIcon());
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen != nullptr) {
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));

@@ -113,6 +113,16 @@ QFont buttonFont() {
     return own.exist() ? font(own.regular, 9, QFont::Normal) : controlFont();
 }
 
+QFont messageFont(const QFont& desktop) {
+    const TextFaces& own = textFaces();
+    if (!own.exist()) {
+        return desktop;
+    }
+    QFont message = desktop;
+    message.setFamilies({own.regular});
+    return message;
+}
+
 QFont controlFont() {
     QFont controls = font(regularStandIn(), 9, QFont::Normal);
     // Numbers, units and the buttons' words need nothing of text shaping

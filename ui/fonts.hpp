@@ -33,6 +33,12 @@ void registerFonts();
 // buttons' words.
 [[nodiscard]] QFont buttonFont();
 
+// The "Error" box's font: the desktop's (desktop), or in a language with
+// its own faces that face at the desktop's size, which draws the box's
+// message and Qt's word for its button in the language's own glyph forms,
+// whatever the system's fallback would choose for the process's locale.
+[[nodiscard]] QFont messageFont(const QFont& desktop);
+
 // The main window's own font for its fields, lists and buttons: the bundled
 // sans-serif at 9 pt, in which the widest texts they hold ("1/1200",
 // "ft/in", "12345.67", "Calculate") fit the designed boxes. It is the

@@ -1,7 +1,6 @@
 #include "ui/help_form.hpp"
 
 #include "ui/fonts.hpp"
-#include "ui/window_icon.hpp"
 #include "ui_help_form.h"
 
 #include <QKeyEvent>
@@ -12,7 +11,6 @@ namespace tavrel::ui {
 
 HelpForm::HelpForm(QWidget* parent) : QWidget(parent, Qt::Window), design_(std::make_unique<::Ui::HelpForm>()) {
     design_->setupUi(this);
-    setWindowIcon(windowIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     // Only the main window keeps the program running.
     setAttribute(Qt::WA_QuitOnClose, false);

@@ -4,6 +4,7 @@
 #include "ui/help_form.hpp"
 #include "window_test_support.hpp"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
 
@@ -64,7 +65,23 @@ private slots:
         QCOMPARE(answer.title, qtText(language_->errorTitle));
         QCOMPARE(answer.text, qtText(language_->invalidValueFrom));
         QCOMPARE(answer.buttonCount, 1);
+        QCOMPARE(answer.okText, qtText(language_->ok));
         QCOMPARE(window->focusWidget(), ValueIn);
+        // In a language with a face of its own, that face draws the box's
+        // message and button, whichever part of the environment named the
+        // language: the system's fallback would pick a face by the
+        // process's locale, Japanese glyphs for Chinese under LANGUAGE.
+        if (!language_->face.empty()) {
+            QCOMPARE(answer.messageFaces, QStringList{qtText(language_->face)});
+            QCOMPARE(answer.buttonFaces, QStringList{qtText(language_->face)});
+        }
+        // Wide enough for a window manager to show the title whole beside
+        // a title bar's icon and three buttons, of some 32 px each.
+        QFont titleFont = QApplication::font();
+        titleFont.setBold(true);
+        const int titleBar = QFontMetrics(titleFont).horizontalAdvance(answer.title) + 4 * 32;
+        QVERIFY2(answer.width >= titleBar,
+                 qPrintable(QStringLiteral("%1 px wide, the title bar needs %2").arg(answer.width).arg(titleBar)));
     }
 
     void calculatesWithAPointInEveryLanguage() {

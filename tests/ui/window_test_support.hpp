@@ -8,10 +8,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QGlyphRun>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWidget>
 
@@ -115,6 +118,21 @@ inline QString faceFor(const QString& designedFamily) {
                                                                                    : QStringLiteral("Liberation Sans");
 }
 
+// The families of the faces that draw text in font, as laid out for the
+// screen: the glyph runs a painter is given, after Qt's font fallback.
+inline QStringList facesDrawing(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList faces;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        faces << run.rawFont().familyName();
+    }
+    faces.removeDuplicates();
+    return faces;
+}
+
 // What a modal message box showed before the test answered it with OK.
 struct AnsweredBox {
     bool seen = false;
@@ -122,8 +140,12 @@ struct AnsweredBox {
     QString text;
     int buttonCount = 0;
     bool okButton = false;
+    QString okText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QWidget* focusWhileShown = nullptr;
+    int width = 0;            // of its window, as shown
+    QStringList messageFaces; // the faces that draw its message
+    QStringList buttonFaces;  // and its button's words
 };
 
 // Arms a timer that finds the next modal message box, records it and
@@ -140,6 +162,16 @@ inline void answerNextMessageBox(AnsweredBox& answer) {
         answer.buttonCount = static_cast<int>(box->buttons().size());
         answer.okButton = box->button(QMessageBox::Ok) != nullptr;
         answer.icon = box->icon();
+        answer.width = box->width();
+        for (const auto* label : box->findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text() == box->text()) {
+                answer.messageFaces = facesDrawing(label->text(), label->font());
+            }
+        }
+        if (const QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+            answer.okText = ok->text();
+            answer.buttonFaces = facesDrawing(ok->text(), ok->font());
+        }
         answer.focusWhileShown = QApplication::focusWidget();
         if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
             ok->click();

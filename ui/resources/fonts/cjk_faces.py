@@ -7,7 +7,9 @@ fonts-noto-cjk), in the design of the language's own region:
                  --faces /usr/share/fonts/opentype/noto --out DIR
 
 writes DIR/tavrel-cjk-zh_TW-regular.otf and -bold.otf, subsets holding
-every character of the catalogue's window texts and Latin (LatinText),
+every character of the catalogue's window texts, of Qt's word for the
+"Error" box's button in the language (i18n/qt_texts.py) and Latin
+(LatinText),
 named "Tavrel CJK TC" so that they stand apart from the system's faces.
 Their Latin is Liberation Sans's (beside this file), outline and advance,
 as the windows draw it in every language; the rest, and the line
@@ -25,6 +27,8 @@ from fontTools.pens.boundsPen import BoundsPen
 from fontTools.pens.t2CharStringPen import T2CharStringPen
 from fontTools.pens.transformPen import TransformPen
 from fontTools.ttLib import TTCollection, TTFont
+
+from i18n.qt_texts import ButtonsContext, OkButton, qt_text
 
 # The face the windows draw Latin text in, by weight.
 Latin = pathlib.Path(__file__).resolve().parent / "LiberationSans-{}.ttf"
@@ -49,10 +53,10 @@ FamilyNames = {1, 16}
 FullNames = {3, 4, 6, 17}
 
 
-def characters(catalogue):
+def characters(catalogue, code):
     """Every character of the catalogue's window texts, English and
-    translated, and LatinText."""
-    found = set(LatinText)
+    translated, of Qt's word for OK in the language code, and LatinText."""
+    found = set(LatinText) | set(qt_text(code, ButtonsContext, OkButton))
     for context in ET.parse(catalogue).getroot().iter("context"):
         if context.findtext("name") != ListingContext:
             for message in context.iter("message"):
@@ -97,7 +101,7 @@ def rename(font, family, style):
 
 def make(catalogue, region, faces, out):
     code = catalogue.stem.removeprefix("tavrel_")
-    text = characters(catalogue)
+    text = characters(catalogue, code)
     # The layout features a shaper applies by default, as to the whole face,
     # and the face's hints, with which the system's face was drawn: without
     # them, Japanese help differed from it in 26,900 pixels, with them 7,319
