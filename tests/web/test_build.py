@@ -1,16 +1,19 @@
-"""The site's build on designs and sources it must refuse, and the service
-worker's cache name, which changes with the site and only with it. No
-browser: web.builder's steps on copies of ui/*.ui and web/site/."""
+"""The site's build on designs and sources it must refuse, also without
+Qt's own catalogues, and the service worker's cache name, which changes
+with the site and only with it. No browser: web.builder's steps on copies
+of ui/*.ui and web/site/."""
 
 import pathlib
 import re
 import tempfile
 import unittest
 import xml.etree.ElementTree as ET
+from unittest import mock
 
 import page
 import shown
-from web.builder import assemble, names, ui_design
+from i18n import qt_texts
+from web.builder import assemble, catalogues, names, ui_design
 from web.host import policy
 
 Manifest = {"description": "d", "theme_color": "#000", "background_color": "#fff"}
@@ -155,6 +158,13 @@ class BuildTest(unittest.TestCase):
                 "",
                 "designed boxes",
             ),
+            (
+                "a window with two button bars",
+                "index.html",
+                '<div class="button-bar"></div>',
+                '<div class="button-bar"></div><div class="button-bar"></div>',
+                "button bars",
+            ),
             ("a skeleton without room for the engine", "index.html", ' data-file="tavrel.wasm"', "", "tavrel.wasm"),
             (
                 "a style that would end its element early",
@@ -174,6 +184,19 @@ class BuildTest(unittest.TestCase):
                 with self.assertRaises(ui_design.DesignError) as refusal:
                     self.build(self.sources, dict(Carried, **{assemble.EntryModule: text}))
                 self.assertIn(naming, str(refusal.exception))
+
+    def test_refuses_to_write_the_catalogues_without_qts_own(self):
+        # Else every language's "Error" box would quietly say OK.
+        empty = pathlib.Path(self.folder.name)
+        for what, patched, naming in [
+            ("Qt's catalogues", "Translations", "qt6-translations-l10n"),
+            ("lconvert", "Lconvert", "qt6-l10n-tools"),
+        ]:
+            with self.subTest(what), mock.patch.object(qt_texts, patched, empty / "none"):
+                with self.assertRaises(ui_design.DesignError) as refusal:
+                    catalogues.build(empty / "site", (), None, [])
+                self.assertIn(naming, str(refusal.exception))
+                self.assertFalse((empty / "site").exists())
 
     def test_the_cache_is_named_after_the_sites_contents(self):
         site = pathlib.Path(self.folder.name) / "site"

@@ -3,8 +3,9 @@ catalogues (i18n/tavrel_<code>.ts): German and Japanese browsers get every
 text of the windows' designs, the "Error" box and the failures' messages
 in their language, also from the service worker's cache, and axe finds
 nothing wrong; every catalogue's texts lie whole in their boxes on a
-desktop screen and a phone; a browser that asks for English first gets
-the page as it is and asks for no catalogue.
+desktop screen and a phone; the "Error" box's OK is Qt's own word for it
+in each language, as on the desktop; a browser that asks for English first
+gets the page as it is and asks for no catalogue.
 
 Headless Chromium takes navigator.languages from the intl.accept_languages
 preference (or --accept-lang), not from --lang."""
@@ -20,6 +21,7 @@ import shown
 import site_server
 import test_accessibility
 import test_offline
+from i18n.qt_texts import ButtonsContext, OkButton, qt_text
 
 Catalogues = site_server.Root / "i18n"
 
@@ -201,6 +203,31 @@ class OtherLanguagesTest(unittest.TestCase):
                     self.assertEqual(driver.execute_script(_Cut), [])
                     opened.click("Help")
                     self.assertEqual(driver.execute_script(_Cut), [])
+
+    def test_the_error_boxs_ok_says_what_qt_says_for_ok(self):
+        # The desktop's "Error" box says Qt's own word for OK, from Qt's
+        # catalogue of the language: so does the page's, in English and in
+        # every language the site has.
+        words = {"en": shown.OK}
+        for path in sorted(Catalogues.glob("tavrel_*.ts")):
+            code = path.stem.removeprefix("tavrel_")
+            words[code.replace("_", "-")] = qt_text(code, ButtonsContext, OkButton)
+        # Qt's catalogues are read: not every language's word is OK.
+        self.assertNotEqual(set(words.values()), {shown.OK})
+        driver, quit = chromium(EnglishFirst)
+        self.addCleanup(quit)
+        opened = page.Page(site_server.shared().url, driver)
+        agent = driver.execute_script("return navigator.userAgent")
+        for tag, word in words.items():
+            with self.subTest(tag):
+                driver.execute_cdp_cmd("Emulation.setUserAgentOverride", {"userAgent": agent, "acceptLanguage": tag})
+                opened.open()
+                self.assertEqual(driver.execute_script("return document.documentElement.lang"), tag)
+                opened.type_into("ValueIn", "abc")
+                opened.click("Run")
+                self.assertTrue(opened.state()["error"])
+                ok = opened.element("ErrorOK")
+                self.assertEqual((ok.text, ok.accessible_name), (word, word))
 
     def test_the_catalogue_users_expect(self):
         # The browser's list and the page's language: Chinese by its script,

@@ -4,13 +4,16 @@ page fetches only when the browser asks for that language first.
 
 A catalogue holds, by context, each English text the page shows and its
 finished translation: the windows' texts ("Converter", "HelpForm"), the
-message box's title and the failures' messages. Its "faces" name the
-characters of its texts that the page's subset faces lack (accented Latin
-letters, and letters no English bold text has) and the face that draws
-them: fonts/tavrel-sans-<weight>-translated.woff2, one per weight, subset
-from the same Liberation Sans to every catalogue's characters. English
-visitors never load them; the system's fonts draw what Liberation Sans has
-not (Japanese).
+message box's title and the failures' messages; and the word Qt's own
+catalogue of the language (Debian's qt6-translations-l10n) puts on the
+message box's OK, as the desktop's "Error" box says it, where that word is
+not OK itself. Its "faces" name the characters of its texts that the
+page's subset faces lack (accented Latin letters, and letters no English
+bold text has) and the face that draws them:
+fonts/tavrel-sans-<weight>-translated.woff2, one per weight, subset from
+the same Liberation Sans to every catalogue's characters. English visitors
+never load them; the system's fonts draw what Liberation Sans has not
+(Japanese).
 """
 
 import json
@@ -18,6 +21,9 @@ import pathlib
 import xml.etree.ElementTree as ET
 
 from fontTools.ttLib import TTFont
+
+from i18n import qt_texts
+from web.builder.ui_design import DesignError
 
 Root = pathlib.Path(__file__).resolve().parents[2]
 Catalogues = Root / "i18n"
@@ -50,6 +56,22 @@ def texts(code, contexts):
     return catalogue
 
 
+def qt_words(code):
+    """Qt's word for the message box's OK in the language, by its context,
+    where it is not OK itself: the page's button says OK unless told
+    otherwise."""
+    word = qt_texts.qt_text(code.replace("-", "_"), qt_texts.ButtonsContext, qt_texts.OkButton)
+    return {} if word == qt_texts.OkButton else {qt_texts.ButtonsContext: {qt_texts.OkButton: word}}
+
+
+def _check_qt_catalogues():
+    # Without Qt's catalogues every language would quietly say OK.
+    if not any(qt_texts.Translations.glob("qtbase_*.qm")):
+        raise DesignError(f"no Qt catalogues in {qt_texts.Translations}: install qt6-translations-l10n")
+    if not qt_texts.Lconvert.is_file():
+        raise DesignError(f"no {qt_texts.Lconvert}, which reads Qt's catalogues: install qt6-l10n-tools")
+
+
 def worker_files(out, files):
     """files, as the service worker keeps them: those every visit keeps,
     and by language those that only a visit in it needs (translation.js,
@@ -75,7 +97,8 @@ def build(out, contexts, subset, faces):
     page's contexts, and the faces that draw its characters beyond the
     page's: faces is [(font, weight, the characters its page subset
     holds)]; subset(font, text, output) makes one."""
-    catalogues = {code: texts(code, contexts) for code in languages()}
+    _check_qt_catalogues()
+    catalogues = {code: {**texts(code, contexts), **qt_words(code)} for code in languages()}
     characters = {
         code: {character for context in catalogue.values() for text in context.values() for character in text}
         for code, catalogue in catalogues.items()

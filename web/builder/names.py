@@ -11,6 +11,9 @@ module, built/names.js, which the page's modules import:
 - the engine's, from its module's description of itself: the catalogue
   context of its failures' messages, and a check that each of its entry
   controls is a control of the main window;
+- Qt's: the catalogue context of the words Qt itself puts on a message
+  box's buttons (i18n/qt_texts.py), which the "Error" box's OK says as
+  the desktop's does;
 - the site's: the languages it has besides English, and the files the
   page asks for by name.
 
@@ -23,6 +26,7 @@ import json
 import re
 import xml.etree.ElementTree as ET
 
+from i18n.qt_texts import ButtonsContext
 from web.builder.page_template import plain_text
 from web.builder.ui_design import DesignError
 
@@ -106,6 +110,12 @@ def collect(designs, skeleton, description, languages, files):
     )
     groups.append(
         (
+            "Qt's: the catalogue context of the words it puts on a message box's buttons",
+            {"ButtonsContext": ButtonsContext},
+        )
+    )
+    groups.append(
+        (
             "The site's: its languages besides English, and the files the page asks for by name",
             {"Languages": list(languages), **{_identifier(name, "the build"): file for name, file in files.items()}},
         )
@@ -113,5 +123,5 @@ def collect(designs, skeleton, description, languages, files):
 
     contexts = [design.window.name for design in designs]
     contexts += [element.get("data-context") for element in root.iter() if element.get("data-context")]
-    contexts.append(description["failureContext"])
+    contexts += [description["failureContext"], ButtonsContext]
     return PageNames(tuple(groups), elements, tuple(dict.fromkeys(contexts)))

@@ -9,6 +9,10 @@ that the desktop program keeps: a page with a positive tabindex sends the
 keyboard elsewhere than a screen reader's reading and takes the focus
 before anything else on the page.
 
+A window's own buttons stand in its button bar where the skeleton gives
+it one (an element of the class "button-bar" beside its client area), so
+that the style can keep them apart from the texts; else with the rest.
+
 The skeleton is well-formed XML, so that ElementTree reads it, and is
 written out as HTML."""
 
@@ -89,15 +93,19 @@ class _Filler:
         client = _one(
             [child for child in window if "client" in _classes(child)], f"client areas in {design.window.name}"
         )
+        bars = [child for child in window if "button-bar" in _classes(child)]
+        if len(bars) > 1:
+            raise DesignError(f"index.html: {len(bars)} button bars in {design.window.name}, not one at most")
         # A window's texts are headed one level below its title.
         if title.tag not in ("h1", "h2", "h3", "h4", "h5"):
             raise DesignError(f"index.html: the title bar of {design.window.name} is a <{title.tag}>, not a heading")
         heading = f"h{int(title.tag[1]) + 1}"
-        self.fill(client, window, design.window, design, heading)
+        self.fill(client, window, design.window, design, heading, buttons=bars[0] if bars else None)
 
-    def fill(self, into, window, widget, design, heading):
+    def fill(self, into, window, widget, design, heading, buttons=None):
         """Appends widget's children to into: a caption just before the
-        control it names, so that on a phone each stands above its own."""
+        control it names, so that on a phone each stands above its own;
+        its buttons to buttons, if given."""
         children = widget.children
         captions = {
             child.text("buddy"): child
@@ -115,6 +123,8 @@ class _Filler:
                 control = self.control(child, design, heading)
                 if child.kind == "QComboBox" and child.text("editable"):
                     self.append(into, self.combobox(child, control))
+                elif child.kind == "QPushButton" and buttons is not None:
+                    self.append(buttons, control)
                 else:
                     self.append(into, control, text=plain_text(child))
 

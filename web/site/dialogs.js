@@ -54,7 +54,9 @@ export class ErrorBox {
 //
 // Where the screen has room for both, the two windows stand side by side
 // (the page's style says how, for the class "help-beside" on its body);
-// where it has not, the help window stands where the style puts it alone.
+// where it has not, the help window stands where the style puts it alone:
+// on a phone's screen over the whole page, the window under it out of
+// reach until the help is closed.
 export class HelpWindow {
   #document;
   #dialog;

@@ -29,7 +29,8 @@ const translating =
     .catch((error) => console.error(error));
 const engine = carriedEngine(document.getElementById(names.engine));
 const translation = translating && (await translating);
-translation?.apply(document);
+// The "Error" box's OK says Qt's own word for OK, as the desktop's does.
+translation?.apply(document, { [names.ErrorOK]: names.ButtonsContext });
 new Converter(document, engine, translation).formLoad();
 performance.mark('tavrel-ready');
 

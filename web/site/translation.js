@@ -6,9 +6,11 @@
 //
 // The texts the build took from the windows' designs are translated in
 // place, each by its window's catalogue context (data-context): the
-// elements' own texts and their accessible names. Scales, units and
-// numbers are data, never translated; a text the catalogue lacks stays
-// English.
+// elements' own texts and their accessible names. A text that is not its
+// window's but Qt's own, the "Error" box's OK, is translated by the
+// context main.js names for it, so that it says what the desktop's box
+// says. Scales, units and numbers are data, never translated; a text the
+// catalogue lacks stays English.
 
 // Texts of these are data: the lists' items and the fields' values.
 const Data = 'input, select, option, ul, li';
@@ -38,8 +40,11 @@ class Translation {
     return this.#texts[context]?.[text] ?? text;
   }
 
-  apply(document) {
+  // ownContexts: by element id, the catalogue context of an element's
+  // texts where it is not its window's.
+  apply(document, ownContexts = {}) {
     document.documentElement.lang = this.#language;
+    const own = new Map(Object.entries(ownContexts).map(([id, context]) => [document.getElementById(id), context]));
     // The letters the page's subset faces lack, in the same faces: each
     // loaded only if a text on the page needs one of its characters.
     for (const { src, weight, unicodeRange } of this.#faces) {
@@ -52,8 +57,8 @@ class Translation {
       );
     }
     for (const part of document.querySelectorAll('[data-context]')) {
-      const context = part.dataset.context;
       for (const element of [part, ...part.querySelectorAll('*')]) {
+        const context = own.get(element) ?? part.dataset.context;
         for (const name of Named) {
           if (element.hasAttribute(name)) {
             element.setAttribute(name, this.text(context, element.getAttribute(name)));
