@@ -3,13 +3,36 @@
 #include "ui/fonts.hpp"
 #include "ui_help_form.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
 namespace tavrel::ui {
+namespace {
+
+// To assistive technology the help window is a dialog, as Qt makes a
+// QDialog one and the "Error" box an alert: a screen reader reads out a
+// dialog's texts, its labels in their order on the window, when the dialog
+// opens. Of a plain window it reads only the focused button, and the
+// instructions go unheard.
+QAccessibleInterface* accessibleHelpForm(const QString& /*className*/, QObject* object) {
+    if (auto* help = qobject_cast<HelpForm*>(object)) {
+        return new QAccessibleWidget(help, QAccessible::Dialog);
+    }
+    return nullptr;
+}
+
+} // namespace
 
 HelpForm::HelpForm(QWidget* parent) : QWidget(parent, Qt::Window), design_(std::make_unique<::Ui::HelpForm>()) {
+    // Qt asks the factory when assistive technology first asks for the
+    // window, so it must be in place before the first help window shows.
+    [[maybe_unused]] static const bool accessibleAsDialog = [] {
+        QAccessible::installFactory(accessibleHelpForm);
+        return true;
+    }();
     design_->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     // Only the main window keeps the program running.
