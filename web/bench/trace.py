@@ -11,21 +11,18 @@ prints the page's timeline from the start of the navigation: each request
 each module and script compiled and run, the engine's compilation and
 instantiation, the load event and the mark 'tavrel-ready'.
 
-The browser's own DevTools connection, spoken over a WebSocket with the
-standard library only: Selenium's CDP calls cannot receive the trace's
-events.
+The browser's own DevTools connection, over Debian's websockets (asyncio):
+Selenium's CDP calls cannot receive the trace's events.
 """
 
 import argparse
-import base64
+import asyncio
 import json
-import os
 import pathlib
-import socket
-import struct
 import sys
-import urllib.parse
 import urllib.request
+
+import websockets
 
 from web.bench import page_bench
 
@@ -48,74 +45,28 @@ Categories = [
 ]
 
 
-class WebSocket:
-    """A client end of RFC 6455, text frames only, enough for DevTools."""
-
-    def __init__(self, url):
-        parts = urllib.parse.urlparse(url)
-        self.socket = socket.create_connection((parts.hostname, parts.port))
-        key = base64.b64encode(os.urandom(16)).decode()
-        self.socket.sendall(
-            (
-                f"GET {parts.path} HTTP/1.1\r\nHost: {parts.netloc}\r\nUpgrade: websocket\r\n"
-                f"Connection: Upgrade\r\nSec-WebSocket-Key: {key}\r\nSec-WebSocket-Version: 13\r\n\r\n"
-            ).encode()
-        )
-        self.stream = self.socket.makefile("rb")
-        status = self.stream.readline()
-        if b" 101 " not in status:
-            raise RuntimeError(f"DevTools refused the WebSocket: {status!r}")
-        while self.stream.readline() not in (b"\r\n", b""):
-            pass
-
-    def send(self, text):
-        data = text.encode()
-        mask = os.urandom(4)
-        if len(data) < 126:
-            head = struct.pack("!BB", 0x81, 0x80 | len(data))
-        elif len(data) < 1 << 16:
-            head = struct.pack("!BBH", 0x81, 0x80 | 126, len(data))
-        else:
-            head = struct.pack("!BBQ", 0x81, 0x80 | 127, len(data))
-        self.socket.sendall(head + mask + bytes(byte ^ mask[i % 4] for i, byte in enumerate(data)))
-
-    def receive(self):
-        message = b""
-        while True:
-            first, second = self.stream.read(2)
-            length = second & 0x7F
-            if length == 126:
-                (length,) = struct.unpack("!H", self.stream.read(2))
-            elif length == 127:
-                (length,) = struct.unpack("!Q", self.stream.read(8))
-            payload = self.stream.read(length)
-            if first & 0x0F in (0x1, 0x0):
-                message += payload
-                if first & 0x80:
-                    return message.decode()
-
-    def close(self):
-        self.stream.close()
-        self.socket.close()
+def debugger_url(driver):
+    """The WebSocket of the browser's DevTools endpoint."""
+    address = driver.capabilities["goog:chromeOptions"]["debuggerAddress"]
+    with urllib.request.urlopen(f"http://{address}/json/version") as response:
+        return json.load(response)["webSocketDebuggerUrl"]
 
 
 class DevTools:
     """The browser's DevTools endpoint: commands, and the events they bring."""
 
-    def __init__(self, driver):
-        address = driver.capabilities["goog:chromeOptions"]["debuggerAddress"]
-        with urllib.request.urlopen(f"http://{address}/json/version") as response:
-            self.socket = WebSocket(json.load(response)["webSocketDebuggerUrl"])
+    def __init__(self, socket):
+        self.socket = socket
         self.next_id = 0
 
-    def command(self, method, params=None, until=None):
+    async def command(self, method, params=None, until=None):
         """Sends a command; returns its result, or, with until, the events
         up to the first one of that name."""
         self.next_id += 1
-        self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params or {}}))
+        await self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params or {}}))
         events = []
         while True:
-            message = json.loads(self.socket.receive())
+            message = json.loads(await self.socket.recv())
             if "error" in message:
                 raise RuntimeError(f'{method}: {message["error"]}')
             if until is None and message.get("id") == self.next_id:
@@ -126,12 +77,12 @@ class DevTools:
                     return events
 
 
-def record(devtools, load):
-    devtools.command(
+async def record(devtools, load):
+    await devtools.command(
         "Tracing.start", {"traceConfig": {"includedCategories": Categories}, "transferMode": "ReportEvents"}
     )
     load()
-    events = devtools.command("Tracing.end", until="Tracing.tracingComplete")
+    events = await devtools.command("Tracing.end", until="Tracing.tracingComplete")
     return [
         event
         for message in events
@@ -202,45 +153,53 @@ def timeline(events, origin):
     return sorted(rows)
 
 
+async def trace(site, out):
+    server = page_bench.Server(site.resolve())
+    browser = page_bench.Browser()
+    driver = browser.driver
+    try:
+        # No limit on a message's size, which a trace's messages pass; no
+        # keepalive, as the loop stands still while Selenium drives the
+        # browser.
+        async with websockets.connect(debugger_url(driver), max_size=None, ping_interval=None) as socket:
+            devtools = DevTools(socket)
+            driver.execute_cdp_cmd("Network.enable", {})
+            driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+
+            def load():
+                driver.get(server.url)
+                browser.wait(page_bench.ReadyAt)
+                browser.wait(page_bench.LoadedAt)
+
+            # A first visit on a browser that has loaded the page before, as
+            # in page_bench.py, then the service worker's.
+            load()
+            driver.execute_cdp_cmd(
+                "Storage.clearDataForOrigin", {"origin": server.url.rstrip("/"), "storageTypes": "all"}
+            )
+            driver.get("about:blank")
+            for path in page_bench.Paths:
+                events = await record(devtools, load)
+                if path == "first visit":
+                    driver.execute_async_script(page_bench.UnderWorker, None)
+                    driver.get("about:blank")
+                name = "trace-" + path.split()[0] + ".json"
+                (out / name).write_text(json.dumps({"traceEvents": events}), encoding="utf-8")
+                print(f"\n{path} ({out / name})")
+                for at, took, what in timeline(events, server.url.rstrip("/")):
+                    print(f"  {at:8.1f} ms  {took:6.1f}  {what}")
+    finally:
+        browser.quit()
+        server.stop()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("site", type=pathlib.Path)
     parser.add_argument("--out", type=pathlib.Path, default=Root / "build-web")
     arguments = parser.parse_args()
     arguments.out.mkdir(parents=True, exist_ok=True)
-
-    server = page_bench.Server(arguments.site.resolve())
-    browser = page_bench.Browser()
-    driver = browser.driver
-    devtools = DevTools(driver)
-    try:
-        driver.execute_cdp_cmd("Network.enable", {})
-        driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
-
-        def load():
-            driver.get(server.url)
-            browser.wait(page_bench.ReadyAt)
-            browser.wait(page_bench.LoadedAt)
-
-        # A first visit on a browser that has loaded the page before, as
-        # in page_bench.py, then the service worker's.
-        load()
-        driver.execute_cdp_cmd("Storage.clearDataForOrigin", {"origin": server.url.rstrip("/"), "storageTypes": "all"})
-        driver.get("about:blank")
-        for path in page_bench.Paths:
-            events = record(devtools, load)
-            if path == "first visit":
-                driver.execute_async_script(page_bench.UnderWorker, None)
-                driver.get("about:blank")
-            name = "trace-" + path.split()[0] + ".json"
-            (arguments.out / name).write_text(json.dumps({"traceEvents": events}), encoding="utf-8")
-            print(f"\n{path} ({arguments.out / name})")
-            for at, took, what in timeline(events, server.url.rstrip("/")):
-                print(f"  {at:8.1f} ms  {took:6.1f}  {what}")
-    finally:
-        devtools.socket.close()
-        browser.quit()
-        server.stop()
+    asyncio.run(trace(arguments.site, arguments.out))
 
 
 if __name__ == "__main__":
