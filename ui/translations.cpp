@@ -103,31 +103,36 @@ QString catalogueFor(const QString& wanted, const QStringList& catalogues) {
     return regional.size() == 1 ? regional.first() : QString();
 }
 
-QString speakLanguage(const QStringList& uiLanguages) {
-    const QStringList catalogues = compiledCatalogues();
-    for (const QString& wanted : uiLanguages) {
+QString chosenCatalogue(const QStringList& asked, const QStringList& catalogues) {
+    for (const QString& wanted : asked) {
         QString code = catalogueFor(wanted, catalogues);
         if (code == QLatin1String("en")) {
-            break;
+            return {};
         }
-        auto own = std::make_unique<QTranslator>();
-        if (code.isEmpty() || !own->load(catalogueOf(code))) {
-            continue;
+        if (!code.isEmpty()) {
+            return code;
         }
-        replace(installed().own, std::move(own));
-        // Qt's own texts (the buttons of a message box, an edit field's
-        // menu) where Qt has a catalogue for the language.
-        auto qt = std::make_unique<QTranslator>();
-        const bool hasQt =
-            qt->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-        replace(installed().qt, hasQt ? std::move(qt) : nullptr);
-        installed().code = code;
-        return code;
     }
-    replace(installed().own, nullptr);
-    replace(installed().qt, nullptr);
-    installed().code.clear();
     return {};
+}
+
+QString speakLanguage(const QStringList& uiLanguages) {
+    QString code = chosenCatalogue(uiLanguages, compiledCatalogues());
+    auto own = std::make_unique<QTranslator>();
+    if (code.isEmpty() || !own->load(catalogueOf(code))) {
+        replace(installed().own, nullptr);
+        replace(installed().qt, nullptr);
+        installed().code.clear();
+        return {};
+    }
+    replace(installed().own, std::move(own));
+    // Qt's own texts (the buttons of a message box, an edit field's menu)
+    // where Qt has a catalogue for the language.
+    auto qt = std::make_unique<QTranslator>();
+    const bool hasQt = qt->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    replace(installed().qt, hasQt ? std::move(qt) : nullptr);
+    installed().code = code;
+    return code;
 }
 
 QString spokenLanguage() { return installed().code; }

@@ -20,9 +20,17 @@ namespace tavrel::ui {
 //   - the empty text where none speaks it.
 [[nodiscard]] QString catalogueFor(const QString& wanted, const QStringList& catalogues);
 
+// The catalogue of catalogues that speaks the first of the languages asked
+// for (most wanted first) that one of them speaks (catalogueFor); the
+// empty text where English comes first, or none speaks any:
+//   chosenCatalogue({"de-AT", "en"}, {"de", "ja"})    -> "de"
+//   chosenCatalogue({"en-GB", "de"}, {"de", "ja"})    -> ""
+//   chosenCatalogue({"sv", "zh-HK"}, {"zh_CN", "zh_TW"}) -> "zh_TW"
+[[nodiscard]] QString chosenCatalogue(const QStringList& asked, const QStringList& catalogues);
+
 // Speaks the first of the user's languages (most wanted first, as
 // QLocale::uiLanguages() gives them: "de-DE", "de", "en-US", ...) that
-// Tavrel has a catalogue for (catalogueFor): its own texts and Qt's
+// Tavrel has a catalogue for (chosenCatalogue): its own texts and Qt's
 // standard ones in that language. English, or an English variant wanted
 // before any other language, loads nothing: the texts stand as they are
 // written. Returns the catalogue's code ("de", "zh_TW"), or the empty text
