@@ -12,13 +12,17 @@ the catalogues: the desktop entry's GenericName, Comment and Keywords, the
 metainfo's summary and each paragraph of the description (description.txt,
 a paragraph joined into one line). "desktop" and "metainfo" add each
 language's translation beside the English, as Name[de]= and
-xml:lang="de" do; a text without a finished translation stays English.
+xml:lang="de" do; a text without a finished translation (as
+i18n/catalogues.py reads the catalogues) stays English. A translation of
+blanks alone is none, so no entry gets an empty value.
 """
 
 import argparse
 import pathlib
 import re
 import xml.etree.ElementTree as ElementTree
+
+from i18n.catalogues import Catalogue
 
 Context = "Listing"
 Translated = ("GenericName", "Comment", "Keywords")
@@ -47,17 +51,9 @@ def paragraphs(description):
 def translations(catalogues):
     """language -> {English: translation}, the listing's finished ones."""
     languages = {}
-    for catalogue in catalogues:
-        root = ElementTree.parse(catalogue).getroot()
-        texts = {}
-        for context in root.iter("context"):
-            if context.findtext("name") != Context:
-                continue
-            for message in context.iter("message"):
-                translation = message.find("translation")
-                if translation.get("type") is None and (translation.text or "").strip():
-                    texts[message.findtext("source")] = translation.text
-        languages[root.get("language")] = texts
+    for path in catalogues:
+        catalogue = Catalogue(path)
+        languages[catalogue.code] = catalogue.finished([Context]).get(Context, {})
     return dict(sorted(languages.items()))
 
 

@@ -11,12 +11,14 @@ the desktop does and which the CJK faces must hold.
     'OK'
 
 Qt ships its catalogues compiled only (.qm); lconvert, Qt's own tool,
-reads one back into Qt Linguist's format, which this reads."""
+reads one back into Qt Linguist's format, which this reads as Tavrel's
+own catalogues are read (i18n/catalogues.py)."""
 
 import pathlib
 import subprocess
 import tempfile
-import xml.etree.ElementTree as ET
+
+from i18n.catalogues import Catalogue
 
 # Where Debian puts Qt 6's catalogues and tools.
 Translations = pathlib.Path("/usr/share/qt6/translations")
@@ -43,16 +45,7 @@ def qt_texts(code, context, translations=Translations, lconvert=Lconvert):
     with tempfile.TemporaryDirectory() as folder:
         readable = pathlib.Path(folder) / "qtbase.ts"
         subprocess.run([str(lconvert), "-i", str(catalogue), "-of", "ts", "-o", str(readable)], check=True)
-        root = ET.parse(readable).getroot()
-    texts = {}
-    for found in root.iter("context"):
-        if found.findtext("name") != context:
-            continue
-        for message in found.iter("message"):
-            translation = message.find("translation")
-            if translation is not None and translation.text and translation.get("type") is None:
-                texts[message.findtext("source")] = translation.text
-    return texts
+        return Catalogue(readable).finished([context]).get(context, {})
 
 
 def qt_text(code, context, source, translations=Translations, lconvert=Lconvert):

@@ -6,8 +6,10 @@
 lupdate reads the sources afresh into a scratch catalogue, exactly as the
 build's update_translations does; each catalogue must hold every text it
 found, under the same context, and nothing else; each text translated,
-none unfinished, obsolete or vanished, none empty, and every %1-style
-place of the source kept in the translation."""
+none unfinished, obsolete or vanished, none empty (or blanks alone), and
+every %1-style place of the source kept in the translation. A translation
+is finished, or not, as i18n/catalogues.py reads it for every reader of
+the catalogues."""
 
 import argparse
 import collections
@@ -16,19 +18,15 @@ import re
 import subprocess
 import sys
 import tempfile
-import xml.etree.ElementTree as ElementTree
+
+from i18n.catalogues import Catalogue
 
 Place = re.compile(r"%(?:\d+|n|L\d+)")
 
 
 def messages(catalogue):
-    """(context, source) -> the <message> element."""
-    found = {}
-    for context in ElementTree.parse(catalogue).getroot().iter("context"):
-        name = context.findtext("name")
-        for message in context.iter("message"):
-            found[(name, message.findtext("source"))] = message
-    return found
+    """(context, source) -> the catalogue's Message."""
+    return {(message.context, message.source): message for message in Catalogue(catalogue).messages()}
 
 
 def extracted(lupdate, alias, include, sources):
@@ -60,14 +58,13 @@ def faults(catalogue, expected):
     for context, source in sorted(set(found) - expected):
         problems.append(f"no longer in the code: [{context}] {source!r}")
     for (context, source), message in sorted(found.items()):
-        translation = message.find("translation")
-        state = translation.get("type")
-        if state:
-            problems.append(f"{state}: [{context}] {source!r}")
-        if not (translation.text or "").strip():
+        # Not finished, for either reason or both: each has its verdict.
+        if message.state:
+            problems.append(f"{message.state}: [{context}] {source!r}")
+        if not message.written:
             problems.append(f"empty: [{context}] {source!r}")
-        elif collections.Counter(Place.findall(source)) != collections.Counter(Place.findall(translation.text)):
-            problems.append(f"places differ: [{context}] {source!r} -> {translation.text!r}")
+        elif collections.Counter(Place.findall(source)) != collections.Counter(Place.findall(message.translation)):
+            problems.append(f"places differ: [{context}] {source!r} -> {message.translation!r}")
     return problems
 
 

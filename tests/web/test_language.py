@@ -1,17 +1,17 @@
 """The page in the browser's language, from the desktop program's
-catalogues (i18n/tavrel_<code>.ts): German and Japanese browsers get every
-text of the windows' designs, the "Error" box and the failures' messages
-in their language, also from the service worker's cache, and axe finds
-nothing wrong; every catalogue's texts lie whole in their boxes on a
-desktop screen and a phone; the "Error" box's OK is Qt's own word for it
-in each language, as on the desktop; a browser that asks for English first
-gets the page as it is and asks for no catalogue.
+catalogues (i18n/tavrel_<code>.ts, as i18n/catalogues.py reads them):
+German and Japanese browsers get every text of the windows' designs, the
+"Error" box and the failures' messages in their language, also from the
+service worker's cache, and axe finds nothing wrong; every catalogue's
+texts lie whole in their boxes on a desktop screen and a phone; the
+"Error" box's OK is Qt's own word for it in each language, as on the
+desktop; a browser that asks for English first gets the page as it is and
+asks for no catalogue.
 
 Headless Chromium takes navigator.languages from the intl.accept_languages
 preference (or --accept-lang), not from --lang."""
 
 import unittest
-import xml.etree.ElementTree as ET
 
 from selenium.webdriver.common.keys import Keys
 
@@ -21,9 +21,8 @@ import shown
 import site_server
 import test_accessibility
 import test_offline
+from i18n import catalogues
 from i18n.qt_texts import ButtonsContext, OkButton, qt_text
-
-Catalogues = site_server.Root / "i18n"
 
 # The browser's language list, and the catalogue it should get.
 Translated = {"de": "de-DE,de,en-US,en", "ja": "ja"}
@@ -72,13 +71,7 @@ return [...document.querySelectorAll('[data-context] *')]
 
 def catalogue(code):
     """English -> finished translation, by context, read from the .ts."""
-    texts = {}
-    for context in ET.parse(Catalogues / f"tavrel_{code}.ts").getroot().iter("context"):
-        for message in context.iter("message"):
-            translation = message.find("translation")
-            if translation.get("type") is None and translation.text:
-                texts.setdefault(context.findtext("name"), {})[message.findtext("source")] = translation.text
-    return texts
+    return catalogues.finished(code)
 
 
 def chromium(languages):
@@ -191,9 +184,9 @@ class OtherLanguagesTest(unittest.TestCase):
         self.addCleanup(quit)
         opened = page.Page(site_server.shared().url, driver)
         agent = driver.execute_script("return navigator.userAgent")
-        for path in sorted(Catalogues.glob("tavrel_*.ts")):
+        for code in catalogues.codes():
             # A browser's name for the catalogue's language: "pt-BR" for pt_BR.
-            tag = path.stem.removeprefix("tavrel_").replace("_", "-")
+            tag = code.replace("_", "-")
             driver.execute_cdp_cmd("Emulation.setUserAgentOverride", {"userAgent": agent, "acceptLanguage": tag})
             for size, metrics in Sizes.items():
                 with self.subTest(f"{tag}, {size}"):
@@ -209,8 +202,7 @@ class OtherLanguagesTest(unittest.TestCase):
         # catalogue of the language: so does the page's, in English and in
         # every language the site has.
         words = {"en": shown.OK}
-        for path in sorted(Catalogues.glob("tavrel_*.ts")):
-            code = path.stem.removeprefix("tavrel_")
+        for code in catalogues.codes():
             words[code.replace("_", "-")] = qt_text(code, ButtonsContext, OkButton)
         # Qt's catalogues are read: not every language's word is OK.
         self.assertNotEqual(set(words.values()), {shown.OK})

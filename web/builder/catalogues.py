@@ -1,6 +1,7 @@
 """The page's languages, from the desktop program's catalogues
-(i18n/tavrel_<code>.ts): for each, i18n/<code>.json in the site, which the
-page fetches only when the browser asks for that language first.
+(i18n/tavrel_<code>.ts, as i18n/catalogues.py reads them): for each,
+i18n/<code>.json in the site, which the page fetches only when the browser
+asks for that language first.
 
 A catalogue holds, by context, each English text the page shows and its
 finished translation: the windows' texts ("Converter", "HelpForm"), the
@@ -17,16 +18,12 @@ never load them; the system's fonts draw what Liberation Sans has not
 """
 
 import json
-import pathlib
-import xml.etree.ElementTree as ET
 
 from fontTools.ttLib import TTFont
 
 from i18n import qt_texts
+from i18n.catalogues import codes, finished
 from web.builder.ui_design import DesignError
-
-Root = pathlib.Path(__file__).resolve().parents[2]
-Catalogues = Root / "i18n"
 
 # The page's module that applies a catalogue (web/site/).
 Module = "translation.js"
@@ -35,25 +32,13 @@ Module = "translation.js"
 def languages():
     """The codes of the languages the site has besides English, as a
     browser names them ("pt-BR" for tavrel_pt_BR.ts)."""
-    return [path.stem.removeprefix("tavrel_").replace("_", "-") for path in sorted(Catalogues.glob("tavrel_*.ts"))]
+    return [code.replace("_", "-") for code in codes()]
 
 
 def texts(code, contexts):
     """English -> finished translation, by context, of the contexts given:
     those whose texts the page shows ("Listing" is the desktop entry's)."""
-    root = ET.parse(Catalogues / f'tavrel_{code.replace("-", "_")}.ts').getroot()
-    catalogue = {}
-    for context in root.iter("context"):
-        name = context.findtext("name")
-        if name not in contexts:
-            continue
-        for message in context.iter("message"):
-            translation = message.find("translation")
-            # A translation with a type (unfinished, vanished, obsolete) is
-            # not one to show.
-            if translation is not None and translation.get("type") is None and translation.text:
-                catalogue.setdefault(name, {})[message.findtext("source")] = translation.text
-    return catalogue
+    return finished(code.replace("-", "_"), contexts)
 
 
 def qt_words(code):

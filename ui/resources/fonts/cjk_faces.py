@@ -7,10 +7,10 @@ fonts-noto-cjk), in the design of the language's own region:
                  --faces /usr/share/fonts/opentype/noto --out DIR
 
 writes DIR/tavrel-cjk-zh_TW-regular.otf and -bold.otf, subsets holding
-every character of the catalogue's window texts, of Qt's word for the
-"Error" box's button in the language (i18n/qt_texts.py) and Latin
-(LatinText),
-named "Tavrel CJK TC" so that they stand apart from the system's faces.
+every character of the catalogue's window texts (as i18n/catalogues.py
+reads them), of Qt's word for the "Error" box's button in the language
+(i18n/qt_texts.py) and Latin (LatinText), named "Tavrel CJK TC" so that
+they stand apart from the system's faces.
 Their Latin is Liberation Sans's (beside this file), outline and advance,
 as the windows draw it in every language; the rest, and the line
 metrics, Noto Sans CJK's. The program names them as its texts' only family
@@ -20,7 +20,6 @@ the texts are drawn as a fallback to Noto Sans CJK drew them, faster."""
 
 import argparse
 import pathlib
-import xml.etree.ElementTree as ET
 
 from fontTools import subset
 from fontTools.pens.boundsPen import BoundsPen
@@ -28,6 +27,7 @@ from fontTools.pens.t2CharStringPen import T2CharStringPen
 from fontTools.pens.transformPen import TransformPen
 from fontTools.ttLib import TTCollection, TTFont
 
+from i18n.catalogues import Catalogue
 from i18n.qt_texts import ButtonsContext, OkButton, qt_text
 
 # The face the windows draw Latin text in, by weight.
@@ -53,15 +53,15 @@ FamilyNames = {1, 16}
 FullNames = {3, 4, 6, 17}
 
 
-def characters(catalogue, code):
-    """Every character of the catalogue's window texts, English and
-    translated, of Qt's word for OK in the language code, and LatinText."""
-    found = set(LatinText) | set(qt_text(code, ButtonsContext, OkButton))
-    for context in ET.parse(catalogue).getroot().iter("context"):
-        if context.findtext("name") != ListingContext:
-            for message in context.iter("message"):
-                found.update(message.findtext("source") or "")
-                found.update(message.findtext("translation") or "")
+def characters(catalogue):
+    """Every character of the Catalogue's window texts, English and
+    finished translations (the program compiles no unfinished one), of
+    Qt's word for OK in its language, and LatinText."""
+    found = set(LatinText) | set(qt_text(catalogue.code, ButtonsContext, OkButton))
+    for message in catalogue.messages(exclude=[ListingContext]):
+        found.update(message.source or "")
+        if message.finished:
+            found.update(message.translation)
     return "".join(sorted(found - set("\n\t")))
 
 
@@ -100,12 +100,14 @@ def rename(font, family, style):
 
 
 def make(catalogue, region, faces, out):
-    code = catalogue.stem.removeprefix("tavrel_")
-    text = characters(catalogue, code)
+    catalogue = Catalogue(catalogue)
+    code = catalogue.code
+    text = characters(catalogue)
     # The layout features a shaper applies by default, as to the whole face,
     # and the face's hints, with which the system's face was drawn: without
-    # them, Japanese help differed from it in 26,900 pixels, with them 7,319
-    # (antialiasing), the main window in 34.
+    # the hints the texts are drawn visibly otherwise than the system's
+    # fallback to Noto Sans CJK draws them; with them, only the edges'
+    # smoothing differs.
     options = subset.Options()
     options.name_IDs = ["*"]
     options.name_languages = ["*"]
