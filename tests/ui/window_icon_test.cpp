@@ -38,21 +38,22 @@ QMap<int, QImage> iconOf(const QWidget& window) {
         numbers << match.next().captured().toUInt();
     }
     QMap<int, QImage> images;
-    for (qsizetype at = 0; at + 2 <= numbers.size();) {
-        const int width = static_cast<int>(numbers.at(at));
-        const int height = static_cast<int>(numbers.at(at + 1));
-        at += 2;
-        if (width <= 0 || height <= 0 || at + qsizetype{width} * height > numbers.size()) {
+    qsizetype at = 0;
+    while (numbers.size() - at >= 2) {
+        const auto width = static_cast<int>(numbers.at(at));
+        const auto height = static_cast<int>(numbers.at(at + 1));
+        const qsizetype pixels = qsizetype{width} * height;
+        if (width <= 0 || height <= 0 || numbers.size() - at - 2 < pixels) {
             qWarning("a malformed _NET_WM_ICON: %s", qPrintable(said.left(200)));
             return {};
         }
         QImage image(width, height, QImage::Format_ARGB32);
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                image.setPixel(x, y, numbers.at(at++));
-            }
+        for (qsizetype pixel = 0; pixel < pixels; ++pixel) {
+            image.setPixel(static_cast<int>(pixel % width), static_cast<int>(pixel / width),
+                           numbers.at(at + 2 + pixel));
         }
         images.insert(width, image);
+        at += 2 + pixels;
     }
     return images;
 }
