@@ -1,5 +1,5 @@
 // Time per run of the Calculate command, and heap allocations per run.
-#include "engine_cases.hpp"
+#include "bench/engine_cases.hpp"
 
 #include <benchmark/benchmark.h>
 

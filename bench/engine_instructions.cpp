@@ -3,7 +3,7 @@
 //   tavrel_engine_instructions CASE RUNS
 // Two counts with different RUNS cancel start-up and tear-down; their
 // difference over the difference of RUNS is the cost of one run.
-#include "engine_cases.hpp"
+#include "bench/engine_cases.hpp"
 
 #include <charconv>
 #include <cstdio>

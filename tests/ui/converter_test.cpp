@@ -1,4 +1,5 @@
 #include "keyboard_scenarios.hpp"
+#include "tests/cases.hpp"
 #include "ui/converter.hpp"
 #include "ui/help_form.hpp"
 #include "window_test_support.hpp"
@@ -13,7 +14,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <array>
 #include <memory>
+#include <span>
+#include <variant>
 
 using namespace tavrel::ui;
 using namespace tavrel::test;
@@ -31,6 +35,28 @@ QStringList itemsOf(const QComboBox* list) {
 const QStringList Scales = qtTexts(tavrel::shown::Scales);
 const QStringList Units = qtTexts(tavrel::shown::Units);
 const QString FindScale = qtText(tavrel::shown::FindScale);
+
+// The cases that the page's tests run too (tests/data/cases.json), each
+// table by the word its rows are reported under.
+struct SharedCases {
+    const char* kind;
+    std::span<const tavrel::cases::Case> cases;
+};
+const std::array SharedTables{
+    SharedCases{"conversion", tavrel::cases::Conversions},
+    SharedCases{"found scale", tavrel::cases::FoundScales},
+    SharedCases{"failure", tavrel::cases::Failures},
+};
+
+// The name of the control that has the window's focus: a list for its edit
+// part.
+QString focusedControl(const QWidget& window) {
+    QWidget* focused = window.focusWidget();
+    if (focused != nullptr && qobject_cast<QComboBox*>(focused->parentWidget()) != nullptr) {
+        focused = focused->parentWidget();
+    }
+    return focused != nullptr ? focused->objectName() : QString();
+}
 
 // Each key straight to the widget with the keyboard focus.
 class OffscreenKeyboard final : public Keyboard {
@@ -192,6 +218,61 @@ private slots:
         typeInto(ValueIn, "10");
         QTest::mouseClick(Run, Qt::LeftButton);
         QCOMPARE(ValueOut->text(), QString("20.0"));
+    }
+
+    // Each shared case entered as a person would, the units picked and the
+    // rest typed, then Calculate clicked: the text its row expects written
+    // into its control, or the "Error" box with the message of its kind of
+    // failure and then the focus on the control at fault; no other text
+    // changed.
+    void calculatesTheCasesThePageIsTriedOn_data() {
+        QTest::addColumn<int>("table");
+        QTest::addColumn<int>("row");
+        for (std::size_t table = 0; table < SharedTables.size(); ++table) {
+            const SharedCases& shared = SharedTables.at(table);
+            for (std::size_t row = 0; row < shared.cases.size(); ++row) {
+                const QString tag =
+                    QStringLiteral("%1: %2").arg(QLatin1String(shared.kind), qtText(shared.cases[row].name));
+                QTest::newRow(qPrintable(tag)) << static_cast<int>(table) << static_cast<int>(row);
+            }
+        }
+    }
+    void calculatesTheCasesThePageIsTriedOn() {
+        QFETCH(int, table);
+        QFETCH(int, row);
+        const tavrel::cases::Case& shared =
+            SharedTables.at(static_cast<std::size_t>(table)).cases[static_cast<std::size_t>(row)];
+        for (const auto& [name, text] : shared.entries) {
+            auto* control = controlOf<QWidget>(*window, qPrintable(qtText(name)));
+            if (auto* list = qobject_cast<QComboBox*>(control); list != nullptr && !list->isEditable()) {
+                list->setCurrentIndex(list->findText(qtText(text)));
+                QCOMPARE(list->currentText(), qtText(text));
+            } else {
+                typeInto(control, qtText(text));
+            }
+        }
+        AnsweredBox answer;
+        answerNextMessageBox(answer);
+        QTest::mouseClick(Run, Qt::LeftButton);
+        QCoreApplication::processEvents(); // the box's answer, where no box came
+
+        const auto* writes = std::get_if<tavrel::cases::Writes>(&shared.expected);
+        const auto* fails = std::get_if<tavrel::cases::Fails>(&shared.expected);
+        QVERIFY(writes != nullptr || fails != nullptr);
+        if (fails != nullptr) {
+            QVERIFY2(answer.seen, "no \"Error\" box");
+            QCOMPARE(answer.title, qtText(tavrel::shown::ErrorTitle));
+            QCOMPARE(answer.text, qtText(tavrel::shown::textNamed(tavrel::shown::Messages, fails->kind)));
+            QCOMPARE(focusedControl(*window), qtText(fails->focus));
+        } else {
+            QVERIFY2(!answer.seen, qPrintable(QStringLiteral("an \"Error\" box: ") + answer.text));
+        }
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        for (const auto& [name, text] : shared.entries) {
+            const bool written = writes != nullptr && name == writes->control;
+            QCOMPARE(textOf(controlOf<QWidget>(*window, qPrintable(qtText(name)))),
+                     qtText(written ? writes->text : text));
+        }
     }
 
     void calculatesOnEnterInEveryEntryControl_data() { addEnterRows(); }

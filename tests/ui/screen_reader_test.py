@@ -7,10 +7,10 @@ over that bus as assistive technology reads it (pyatspi), and it hears
 Orca, the desktop's screen reader, speak the "Error" box and the help as
 they open: what Orca speaks is taken from its debug log, so no speech
 synthesizer is needed. Keys are typed on the X server (xdotool), to
-whichever window has the keyboard. The texts expected are the Python
-tests' own (tests/web/shown.py). scripts/install-deps --tests installs
-Xvfb, xdotool, D-Bus, AT-SPI, pyatspi and Orca; without one the test
-fails.
+whichever window has the keyboard. The texts expected are the tests' own
+(tests/data/shown.json, read through tests/web/shown.py).
+scripts/install-deps --tests installs Xvfb, xdotool, D-Bus, AT-SPI,
+pyatspi and Orca; without one the test fails.
 
 Orca, and the reading of a window over AT-SPI, run as this file with the
 argument "orca" or "window", each in the test's own session.

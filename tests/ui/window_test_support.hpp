@@ -23,8 +23,8 @@
 
 namespace tavrel::test {
 
-// A text of the tests' tables (tests/shown.hpp), or of the engine's, as Qt
-// holds it.
+// A text of the tests' tables (tests/shown.hpp, which the build writes from
+// tests/data/shown.json), or of the engine's, as Qt holds it.
 inline QString qtText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }

@@ -6,16 +6,17 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select, WebDriverWait
 
 import browser
+import shown
 
-Entries = ["ScaleIn", "ScaleOut", "UnitsIn", "UnitsOut", "ValueIn", "ValueOut"]
-TypedEntries = ["ScaleIn", "ScaleOut", "ValueIn", "ValueOut"]
+# The six entry controls, in the window's order, and those typed into.
+Entries = shown.Entries
+TypedEntries = shown.TypedEntries
 
-# What the page shows, read in one go.
+# What the page shows, read in one go: each entry control's text by its
+# name (the names in arguments[0]), and the state of the rest.
 _State = """
-const text = (id) => document.getElementById(id).value;
 return {
-  ScaleIn: text('ScaleIn'), ScaleOut: text('ScaleOut'), UnitsIn: text('UnitsIn'),
-  UnitsOut: text('UnitsOut'), ValueIn: text('ValueIn'), ValueOut: text('ValueOut'),
+  ...Object.fromEntries(arguments[0].map((id) => [id, document.getElementById(id).value])),
   error: document.getElementById('ErrorDialog').open,
   failure: document.getElementById('ErrorDialog').dataset.failure ?? null,
   message: document.getElementById('ErrorMessage').textContent,
@@ -64,34 +65,31 @@ class Page:
         self.element(id).click()
 
     def fill(self, entries, then_click=None):
-        """Picks the units that differ, then clicks into ScaleIn and types
-        over the four typed entries, going from one to the next with Tab in
-        the page's reading order (ScaleIn, ScaleOut, ValueIn, UnitsIn,
-        ValueOut); then clicks then_click if given."""
-        shown = self.state()
-        for id in ("UnitsIn", "UnitsOut"):
-            if shown[id] != entries[id]:
+        """Picks the units that differ, then clicks into the first entry
+        control and types over the typed ones, going from one to the next
+        with Tab in the page's reading order, which is the window's order of
+        its entry controls; then clicks then_click if given."""
+        now = self.state()
+        for id in Entries:
+            if id not in TypedEntries and now[id] != entries[id]:
                 self.pick(id, entries[id])
 
         def over(text):
             return [Keys.CONTROL, "a", Keys.NULL, text if text else Keys.BACKSPACE]
 
-        keys = (
-            over(entries["ScaleIn"])
-            + [Keys.TAB]
-            + over(entries["ScaleOut"])
-            + [Keys.TAB]
-            + over(entries["ValueIn"])
-            + [Keys.TAB] * 2
-            + over(entries["ValueOut"])
-        )
-        self.click("ScaleIn")
+        # Tab after each entry control, up to the last typed one.
+        last = Entries.index(TypedEntries[-1])
+        keys = []
+        for id in Entries[:last]:
+            keys += (over(entries[id]) if id in TypedEntries else []) + [Keys.TAB]
+        keys += over(entries[Entries[last]])
+        self.click(Entries[0])
         self.keys(*keys)
         if then_click:
             self.click(then_click)
 
     def state(self):
-        return self.driver.execute_script(_State)
+        return self.driver.execute_script(_State, Entries)
 
     def items(self, id):
         """The items a list offers, in its order: a unit list's options, a

@@ -1,117 +1,114 @@
-"""What the windows must show, written once for the Python tests as the
-product must show it, never read from the code these tests check: the
-titles, captions, accessible names and buttons, the failures' messages,
-the lists, the texts the window opens with and the help's texts, and a
-few texts of the translated windows. Every test that needs one takes it
-from here; a test that only needs whatever the engine lists asks the
-engine."""
+"""What the windows must show, as the Python tests take it from
+tests/data/shown.json, where it is written once for the C++ and the Python
+tests alike as the product must show it, never read from the code these
+tests check: the titles, captions, accessible names and buttons, the
+failures' messages, the lists, the texts the window opens with and the
+help's texts, and a few texts of the translated windows. Every test that
+needs one takes it from here; a test that only needs whatever the engine
+lists asks the engine. The build writes the C++ tests' tests/shown.hpp
+from the names below (tests/expected_headers.py), so the file has this one
+reader."""
 
-# The windows' titles and the "Error" box's.
-MainTitle = "Tavrel"
-HelpTitle = "Tavrel Help"
-ErrorTitle = "Error"
-OK = "OK"
+import json
+import pathlib
+
+_Data = json.loads((pathlib.Path(__file__).resolve().parent.parent / "data" / "shown.json").read_text(encoding="utf-8"))
+
+# The windows' titles, the "Error" box's, and its button's word.
+MainTitle = _Data["titles"]["main"]
+HelpTitle = _Data["titles"]["help"]
+ErrorTitle = _Data["titles"]["error"]
+OK = _Data["ok"]
 
 # The main window's captions and buttons, by the design's names.
-Captions = {
-    "ScaleInLabel": "Scale to Convert From",
-    "ScaleOutLabel": "Scale to Convert To",
-    "ValueInLabel": "Value to Convert From : Units",
-    "ValueOutLabel": " Result    :  Units",
-}
-Buttons = {"Help": "Help", "Clear": "Clear", "Run": "Calculate"}
+Captions = dict(_Data["captions"])
+Buttons = dict(_Data["buttons"])
 
-# What a screen reader says for each control of the main window.
-AccessibleNames = {
-    "ScaleIn": "Scale to Convert From",
-    "ScaleOut": "Scale to Convert To",
-    "ValueIn": "Value to Convert From",
-    "UnitsIn": "Units to Convert From",
-    "ValueOut": "Result",
-    "UnitsOut": "Result Units",
-    **Buttons,
-}
-Photograph = "Photograph of a jet aircraft on an apron"
+# The six entry controls by their names, in the window's order; those a
+# person types into (all but the unit lists, which only offer their items);
+# the two scale lists; and the caption that names a control, by the control.
+_Controls = _Data["entryControls"]
+Entries = [control["name"] for control in _Controls]
+TypedEntries = [control["name"] for control in _Controls if control["kind"] != "unit list"]
+ScaleLists = [control["name"] for control in _Controls if control["kind"] == "scale list"]
+CaptionOf = {control["name"]: control["caption"] for control in _Controls if "caption" in control}
+
+# What a screen reader says for each control of the main window: a
+# button's caption is its name.
+AccessibleNames = {**{control["name"]: control["accessibleName"] for control in _Controls}, **Buttons}
+Photograph = _Data["photograph"]
 
 # The message of each kind of failure, by the engine's name for the kind.
-Messages = {
-    "InvalidScaleFrom": "Invalid Scale to Convert From",
-    "InvalidScaleTo": "Invalid Scale to Convert To",
-    "InvalidValueFrom": "Invalid Value to Convert From",
-    "InvalidValueTo": "Invalid Value to Convert To",
-    "ZeroValueFrom": "Zero is Invalid Value From",
-    "ZeroValueTo": "Zero is Invalid Value To",
-    "OutOfRange": "Value out of range",
-}
+Messages = dict(_Data["messages"])
 
 # The lists' items, in their order: both scale lists, then the item that
 # only the target scale list offers after them; both unit lists.
-Scales = [
-    "1/144", "1/96", "1/76", "1/72", "1/48", "1/32", "1/24", "1/12", "1/9",
-    "1/8", "1/1", "1/1200", "1/720", "1/700", "1/600", "1/500", "1/350",
-]  # fmt: skip
-FindScale = "?"
-Units = ["mm", "cm", "m", "in", "ft/in"]
+Scales = list(_Data["scales"])
+FindScale = _Data["findScale"]
+Units = list(_Data["units"])
 
 # The six entry controls as the window opens.
-Started = {"ScaleIn": "1/1", "ScaleOut": "1/1", "UnitsIn": "mm", "UnitsOut": "mm", "ValueIn": "0", "ValueOut": "0"}
+Started = {control["name"]: control["opensWith"] for control in _Controls}
 
 # The help window: its headings and instructions in their order, each by
 # the design's name ("Help" is the first heading's), and its button.
-Help = [
-    ("Help", "Mode 1: Converting a dimension from one Scale to another"),
-    (
-        "Label1",
-        "1) Choose the scale of the known dimension from the drop down list. If the scale desired isn't included in "
-        'the list it may be manually entered in the format "n/n" with "n" being a numeric value',
-    ),
-    (
-        "Label2",
-        "2) Enter the value of the known dimension, if the units are going to be feet and inches the format should "
-        'be "feet/inches".',
-    ),
-    ("Label3", "3) Choose the units of the known value from the drop down list."),
-    (
-        "Label4",
-        '4) Choose the units and scale of the unknown dimension in the same manner and click on "Calculate". The '
-        'dimension converted to the desired scale and units will be displayed in the "Results" box.',
-    ),
-    (
-        "Label5",
-        "NOTE: By choosing the same scale in both sides of the calculation and using different units this "
-        "application may be used to convert from one unit to another.",
-    ),
-    ("Label6", "Mode B: Obtaining an unknown scale from two known dimensions."),
-    ("Label7", "1) Enter the first known scale and dimension, value and units as above."),
-    ("Label8", "2) Enter the second known dimension, value and units instead of just the units."),
-    (
-        "Label9",
-        '3) Choose "?" from the scale in the dropdown list on the right side of the form. It is the last thing in '
-        "the drop down list. ",
-    ),
-    (
-        "Label10",
-        '4) Click on "Calculate" and the previously unknown scale will appear in the box labeled "Scale to Convert '
-        'To". The format is "1/n" or "n/1". If "n" is greater than 100 it will be rounded. If not, it will display '
-        "with two digits to the right of the decimal point.",
-    ),
-]
-HelpHeadings = ["Help", "Label6"]
-Close = "Close"
-
-# A text of each translated window as its translator wrote it, by the
-# design's name: proof that the catalogue itself is used.
-Translated = {"de": ("ScaleInLabel", "Ausgangsmaßstab"), "ja": ("Run", "計算")}
+Help = [(text["name"], text["text"]) for text in _Data["help"]]
+HelpHeadings = [text["name"] for text in _Data["help"] if text.get("heading")]
+Close = _Data["close"]
 
 # The same help texts as a phone's layout words them, by the design's name:
 # tapped, not clicked, and the "?" in the list under the target scale's
 # caption rather than on the right of the window.
-PhoneHelp = {
-    "Label4": '4) Choose the units and scale of the unknown dimension in the same manner and tap "Calculate". The '
-    'dimension converted to the desired scale and units will be displayed in the "Result" box.',
-    "Label9": '3) Choose "?" from the list under "Scale to Convert To", the second scale list. It is the last thing in '
-    "the list.",
-    "Label10": '4) Tap "Calculate" and the previously unknown scale will appear in the box labeled "Scale to Convert '
-    'To". The format is "1/n" or "n/1". If "n" is greater than 100 it will be rounded. If not, it will display '
-    "with two digits to the right of the decimal point.",
+PhoneHelp = {text["name"]: text["onAPhone"] for text in _Data["help"] if "onAPhone" in text}
+
+# The same few texts in each language the windows are tried in, by the
+# language's code: English's are the texts above, the others as their
+# translators wrote them; "ok" is the "Error" box's button in Qt's own
+# words, "face" the face the box draws in where the language has one of its
+# own ("" where the desktop's font draws it).
+LanguageTexts = (
+    "language",
+    "scaleInCaption",
+    "scaleInName",
+    "run",
+    "errorTitle",
+    "invalidValueFrom",
+    "helpTitle",
+    "firstHeading",
+    "ok",
+    "face",
+)
+
+
+def _check():
+    """Names that the file refers to must be there, and every language
+    give every text."""
+    for control in _Controls:
+        if control["kind"] not in ("scale list", "field", "unit list"):
+            raise ValueError(f"shown.json: {control['name']} is of no kind a test knows: {control['kind']}")
+        if "caption" in control and control["caption"] not in Captions:
+            raise ValueError(f"shown.json: {control['name']}'s caption {control['caption']} is not a caption")
+    for row in _Data["languages"]:
+        if sorted(row) != sorted(LanguageTexts):
+            raise ValueError(f"shown.json: the texts of {row.get('language')} are not {', '.join(LanguageTexts)}")
+
+
+_check()
+
+_English = {
+    "language": "en",
+    "scaleInCaption": Captions["ScaleInLabel"],
+    "scaleInName": AccessibleNames["ScaleIn"],
+    "run": Buttons["Run"],
+    "errorTitle": ErrorTitle,
+    "invalidValueFrom": Messages["InvalidValueFrom"],
+    "helpTitle": HelpTitle,
+    "firstHeading": dict(Help)["Help"],
+    "ok": OK,
+    "face": "",
 }
+Languages = {row["language"]: {name: row[name] for name in LanguageTexts} for row in [_English, *_Data["languages"]]}
+
+# A text of each translated window as its translator wrote it, by the
+# design's name: proof that the catalogue itself is used.
+Translated = {"de": ("ScaleInLabel", Languages["de"]["scaleInCaption"]), "ja": ("Run", Languages["ja"]["run"])}

@@ -13,6 +13,7 @@ from selenium.webdriver.common.keys import Keys
 
 import cases
 import page
+import shown
 import site_server
 
 Phone = {"width": 390, "height": 740, "deviceScaleFactor": 3, "mobile": True}
@@ -21,24 +22,11 @@ Phone = {"width": 390, "height": 740, "deviceScaleFactor": 3, "mobile": True}
 # the Result lies below the fold.
 KeyboardUp = [460, 360]
 
-# The window's reading order, caption before its control.
-Column = [
-    "ScaleInLabel",
-    "ScaleIn",
-    "ScaleOutLabel",
-    "ScaleOut",
-    "ValueInLabel",
-    "ValueIn",
-    "UnitsIn",
-    "ValueOutLabel",
-    "ValueOut",
-    "UnitsOut",
-    "Help",
-    "Clear",
-    "Run",
-]
-Targets = ["ScaleIn", "ScaleOut", "ValueIn", "UnitsIn", "ValueOut", "UnitsOut", "Help", "Clear", "Run"]
-Captions = ["ScaleInLabel", "ScaleOutLabel", "ValueInLabel", "ValueOutLabel"]
+# The window's reading order: the entry controls, each after the caption
+# that names it, then the buttons.
+Column = [id for control in page.Entries for id in (shown.CaptionOf.get(control), control) if id] + list(shown.Buttons)
+Targets = page.Entries + list(shown.Buttons)
+Captions = list(shown.Captions)
 # What a person at the bench needs in view at once.
 AtOnce = page.Entries + ["Run"]
 
@@ -137,7 +125,7 @@ class PhoneTest(unittest.TestCase):
             with self.subTest(id):
                 self.assertGreaterEqual(boxes[id]["height"], 44)
                 self.assertGreaterEqual(boxes[id]["width"], 44)
-        for id, box in self.page.driver.execute_script(_DropDowns, ["ScaleIn", "ScaleOut"]).items():
+        for id, box in self.page.driver.execute_script(_DropDowns, shown.ScaleLists).items():
             with self.subTest(f"{id}'s drop-down button"):
                 self.assertGreaterEqual(box["height"], 44)
                 self.assertGreaterEqual(box["width"], 44)
@@ -147,7 +135,7 @@ class PhoneTest(unittest.TestCase):
         for id in Column:
             with self.subTest(id):
                 self.assert_in_view(dict(layout, height=float("inf")), id)
-                if id in Captions or id in ("Help", "Clear", "Run"):
+                if id in Captions or id in shown.Buttons:
                     self.assertFalse(layout["boxes"][id]["clipped"], "its text is cut off")
 
     def test_the_keyboard_offers_a_slash(self):
@@ -160,7 +148,7 @@ class PhoneTest(unittest.TestCase):
 
     def test_a_scale_list_drops_down_within_the_screen_and_a_tap_picks(self):
         self.page.open()
-        for id in ("ScaleIn", "ScaleOut"):
+        for id in shown.ScaleLists:
             with self.subTest(id):
                 field = self.page.element(id)
                 field.find_element(By.XPATH, "./following-sibling::button").click()

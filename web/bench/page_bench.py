@@ -39,40 +39,26 @@ sys.path.insert(0, str(Root / "tests" / "web"))
 
 from browser import start as start_chromium  # noqa: E402  the tests' Chromium, started the same way
 from site_server import SiteServer as Server  # noqa: E402  and their server
-from cases import Converting  # noqa: E402  and their first conversion
+import cases  # noqa: E402  and their cases
 
 # How the page is loaded: anew (no HTTP cache, no service worker), and
 # again under the service worker it registered (the minimal page under
 # minimal-sw.js), the HTTP cache still off.
 Paths = ("first visit", "return visit")
 
-# Cases of both modes and a failure, each from the engine's tables.
+
+def _named(table, name):
+    """The six entries of the case of table named name."""
+    return cases.entries(next(case for case in table if case.name == name))
+
+
+# Cases of both modes and a failure, each from the engine's tables, as the
+# tests have them.
 Cases = {
-    "convert 1/48 to 1/24": Converting,
-    "convert ft/in to mm": {
-        "ScaleIn": "1/1",
-        "ScaleOut": "1/1",
-        "UnitsIn": "ft/in",
-        "UnitsOut": "mm",
-        "ValueIn": "5/6",
-        "ValueOut": "0",
-    },
-    "find a scale": {
-        "ScaleIn": "1/48",
-        "ScaleOut": "?",
-        "UnitsIn": "mm",
-        "UnitsOut": "mm",
-        "ValueIn": "12",
-        "ValueOut": "7",
-    },
-    "invalid value": {
-        "ScaleIn": "1/48",
-        "ScaleOut": "1/24",
-        "UnitsIn": "mm",
-        "UnitsOut": "mm",
-        "ValueIn": "abc",
-        "ValueOut": "0",
-    },
+    "convert 1/48 to 1/24": cases.Converting,
+    "convert ft/in to mm": _named(cases.Conversions, "ft/in in, mm out"),
+    "find a scale": _named(cases.FoundScales, "two decimals"),
+    "invalid value": _named(cases.Failures, "ValueIn word"),
 }
 
 _TimeCalculate = """
