@@ -305,13 +305,18 @@ class ScreenReaderTest(unittest.TestCase):
                 if child["role"] == "label":
                     self.assertEqual(child["relations"], 0)
 
-    def test_orca_reads_the_error_box_whole(self):
+    def listening(self):
+        """The program with Orca reading it, once Orca has taken up the
+        main window (said its title), so that no key comes before it."""
         desktop = Desktop(self, orca=True)
-        # Orca has taken up the window before the keys come.
         desktop.wait_until(
             lambda: shown.MainTitle in [text.rstrip(".") for text in desktop.utterances()],
             "Orca did not say the window's title",
         )
+        return desktop
+
+    def test_orca_reads_the_error_box_whole(self):
+        desktop = self.listening()
         # A value that is no number in the value field, where the window
         # opens, and Enter.
         desktop.xdotool("key", "ctrl+a")
@@ -319,11 +324,7 @@ class ScreenReaderTest(unittest.TestCase):
         desktop.hear([shown.ErrorTitle, shown.Messages["InvalidValueFrom"], shown.OK], "Return")
 
     def test_orca_reads_the_help_whole_when_it_opens(self):
-        desktop = Desktop(self, orca=True)
-        desktop.wait_until(
-            lambda: shown.MainTitle in [text.rstrip(".") for text in desktop.utterances()],
-            "Orca did not say the window's title",
-        )
+        desktop = self.listening()
         # Tab from the value field to Help, and Enter.
         desktop.xdotool("key", "Tab")
         desktop.hear([shown.HelpTitle, *(text for _, text in shown.Help), shown.Close], "Return")
