@@ -41,6 +41,11 @@ struct InLanguage {
     // The face the "Error" box draws its message and button in, where the
     // language has one of its own; "" where the desktop's font draws them.
     std::string_view face;
+    // The way the windows read: "ltr" from the left, "rtl" from the right,
+    // their designs mirrored.
+    std::string_view direction;
+
+    [[nodiscard]] constexpr bool readsRightToLeft() const { return direction == "rtl"; }
 };
 
 } // namespace tavrel::shown

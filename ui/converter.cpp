@@ -2,6 +2,7 @@
 
 #include "ui/fonts.hpp"
 #include "ui/help_form.hpp"
+#include "ui/right_to_left.hpp"
 #include "ui_converter.h"
 
 #include "engine/calculate.hpp"
@@ -150,6 +151,16 @@ void Converter::adjustToTheDesktop() {
     // its description.
     for (QWidget* control : entries_) {
         control->setAccessibleDescription(control->accessibleName());
+    }
+    // From the right in a language written so: the captions, fields, lists
+    // and buttons mirrored about the window's centre line, the photograph
+    // under them as it was taken.
+    if (readsRightToLeft(*this)) {
+        mirrorChildren(*design_->F4N, width());
+        keepLeftToRight(*design_->ValueIn);
+        keepLeftToRight(*design_->ValueOut);
+        keepLeftToRight(*design_->ScaleIn);
+        keepLeftToRight(*design_->ScaleOut);
     }
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen != nullptr) {

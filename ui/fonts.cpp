@@ -5,6 +5,7 @@
 
 #include <QFontDatabase>
 #include <QHash>
+#include <QLocale>
 #include <QResource>
 #include <QStringList>
 
@@ -42,15 +43,29 @@ const QString& regularStandIn() {
 }
 
 // A language's own faces for its texts, where the build made them: a
-// subset of a CJK face holding every character of the windows' texts in
-// that language. Named as a font's only family, they draw those texts
-// without Qt searching the system's fonts for a face that has the
-// characters, and without mapping a whole CJK face.
+// subset of its script's face (a CJK one, Liberation Sans for Hebrew, an
+// Arabic one) holding every character of the windows' texts in that
+// language, the marks that set a quoted number's direction among them.
+// Named as a font's only family, they draw those texts without Qt
+// searching the system's fonts for a face that has the characters, and
+// without mapping a whole face.
 struct TextFaces {
     QString regular;
     QString bold;
+    // Whether its texts must be shaped: an Arabic letter takes the form of
+    // its place in the word, joined to its neighbours, which the window's
+    // own font, drawing glyph by glyph where it can, would leave apart.
+    bool shaped = false;
 
     [[nodiscard]] bool exist() const { return !regular.isEmpty(); }
+
+    // font made to draw the language's texts as they must be drawn.
+    [[nodiscard]] QFont shaping(QFont font) const {
+        if (shaped) {
+            font.setStyleStrategy(QFont::PreferDefault);
+        }
+        return font;
+    }
 };
 
 // The faces of the language spoken now, registered when first asked for.
@@ -59,11 +74,12 @@ const TextFaces& textFaces() {
     const QString language = spokenLanguage();
     auto found = registered.find(language);
     if (found == registered.end()) {
-        const QString regular = QStringLiteral(":/fonts/tavrel-cjk-%1-regular.otf").arg(language);
-        const QString bold = QStringLiteral(":/fonts/tavrel-cjk-%1-bold.otf").arg(language);
+        const QString regular = QStringLiteral(":/fonts/tavrel-%1-regular.otf").arg(language);
+        const QString bold = QStringLiteral(":/fonts/tavrel-%1-bold.otf").arg(language);
         TextFaces faces;
         if (!language.isEmpty() && QResource(regular).isValid() && QResource(bold).isValid()) {
-            faces = {registeredFamily(regular), registeredFamily(bold)};
+            faces = {registeredFamily(regular), registeredFamily(bold),
+                     QLocale(language).textDirection() == Qt::RightToLeft};
         }
         found = registered.insert(language, faces);
     }
@@ -100,7 +116,7 @@ QFont shownFont(const QFont& designed) {
     const TextFaces& own = textFaces();
     const QString family = own.exist() ? (bold ? own.bold : own.regular)
                                        : familyOf(designed.family(), bold ? boldStandIn() : regularStandIn());
-    return font(family, 9.75, bold ? QFont::Bold : QFont::Normal);
+    return own.shaping(font(family, 9.75, bold ? QFont::Bold : QFont::Normal));
 }
 
 QFont helpTextFont(const QString& designedFamily) {
@@ -110,7 +126,7 @@ QFont helpTextFont(const QString& designedFamily) {
 
 QFont buttonFont() {
     const TextFaces& own = textFaces();
-    return own.exist() ? font(own.regular, 9, QFont::Normal) : controlFont();
+    return own.exist() ? own.shaping(font(own.regular, 9, QFont::Normal)) : controlFont();
 }
 
 QFont messageFont(const QFont& desktop) {

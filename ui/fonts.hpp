@@ -3,8 +3,9 @@
 #include <QFont>
 
 // The windows' fonts: the designed faces where the system has them, else
-// the bundled Liberation Sans; in a language written in a CJK script, the
-// texts' own faces, made for that language at build time.
+// the bundled Liberation Sans; in a language written in a CJK script, in
+// Hebrew, Arabic or Persian, the texts' own faces, made for that language
+// at build time.
 namespace tavrel::ui {
 
 // Reads the system's font families and registers the bundled faces that

@@ -1,6 +1,7 @@
 #include "ui/help_form.hpp"
 
 #include "ui/fonts.hpp"
+#include "ui/right_to_left.hpp"
 #include "ui_help_form.h"
 
 #include <QAccessible>
@@ -48,6 +49,11 @@ HelpForm::HelpForm(QWidget* parent) : QWidget(parent, Qt::Window), design_(std::
         }
     }
     setFont(helpTextFont(headingFamily));
+    // From the right in a language written so, the texts and Close
+    // mirrored about the window's centre line.
+    if (readsRightToLeft(*this)) {
+        mirrorChildren(*this, width());
+    }
 
     connect(design_->Close, &QPushButton::clicked, this, &HelpForm::Close_Click);
     design_->Close->setFocus();

@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include <algorithm>
@@ -123,8 +125,13 @@ QString speakLanguage(const QStringList& uiLanguages) {
         replace(installed().own, nullptr);
         replace(installed().qt, nullptr);
         installed().code.clear();
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         return {};
     }
+    // The windows read in the direction the language is written. Set here,
+    // not left to Qt's own catalogue (which names it too), so that a
+    // language Qt has no catalogue for reads its way as well.
+    QGuiApplication::setLayoutDirection(QLocale(code).textDirection());
     replace(installed().own, std::move(own));
     // Qt's own texts (the buttons of a message box, an edit field's menu)
     // where Qt has a catalogue for the language.

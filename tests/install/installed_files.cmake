@@ -5,6 +5,7 @@ set(TAVREL_INSTALLED_FILES
     share/applications/io.github.tavrel.Tavrel.desktop
     share/doc/tavrel/LICENSE
     share/doc/tavrel/LICENSE-LiberationSans.txt
+    share/doc/tavrel/LICENSE-NotoSansArabicUI.txt
     share/doc/tavrel/LICENSE-NotoSansCJK.txt
     share/doc/tavrel/changelog.gz
     share/doc/tavrel/copyright

@@ -6,10 +6,13 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 using namespace tavrel::ui;
 using namespace tavrel::test;
@@ -25,6 +28,82 @@ const Expected* expected() {
                                      [&](const Expected& row) { return language.toStdString() == row.language; });
     return found == languages.end() ? nullptr : found;
 }
+
+// Where a control's centre lies across the window.
+int centreAcross(const QWidget* control) { return control->mapTo(control->window(), control->rect().center()).x(); }
+
+// The scales, numbers, units and forms ("1/35", "2.5", "n/1", "ft/in", "?")
+// that text quotes and that read out of order, laid out as a label of that
+// font, direction and width lays it out: each must read left to right, its
+// characters in the order written, as in English, whichever way the text
+// around it reads. Words ("Tavrel") are left to the text's own direction.
+QStringList formsOutOfOrder(const QString& text, const QFont& font, Qt::LayoutDirection direction, int width) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setTextDirection(direction);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+    }
+    layout.endLayout();
+    static const QRegularExpression quoted(QStringLiteral(R"([0-9A-Za-z?][0-9A-Za-z./?\-]*)"));
+    static const QRegularExpression notAWord(QStringLiteral("[0-9/?]|^n$"));
+    QStringList wrong;
+    for (const QRegularExpressionMatch& form : quoted.globalMatch(text)) {
+        if (!form.captured().contains(notAWord)) {
+            continue;
+        }
+        // The places between its characters, from left to right. (The
+        // places at its ends lie where the text around it puts them.)
+        const auto end = static_cast<int>(form.capturedEnd());
+        for (auto at = static_cast<int>(form.capturedStart()) + 1; at + 1 < end; ++at) {
+            const QTextLine line = layout.lineForTextPosition(at);
+            if (line.lineNumber() == layout.lineForTextPosition(at + 1).lineNumber() &&
+                line.cursorToX(at) >= line.cursorToX(at + 1)) {
+                wrong << form.captured();
+                break;
+            }
+        }
+    }
+    return wrong;
+}
+
+// Whether a field shows what it holds in the order typed, standing at the
+// side its window reads from: across the field from left to right, the
+// places a click lands at run from the text's start to its end, and the
+// text lies nearer that side.
+void showsInTheOrderTyped(QLineEdit* field, const QString& typed, bool fromTheRight) {
+    field->setText(typed);
+    // The field places its text when it paints it.
+    field->repaint();
+    const int middle = field->height() / 2;
+    int previous = 0;
+    int textStarts = -1;
+    int textEnds = -1;
+    for (int x = 0; x < field->width(); ++x) {
+        const int position = field->cursorPositionAt(QPoint(x, middle));
+        QVERIFY2(position >= previous, qPrintable(QStringLiteral("%1 does not read as typed").arg(typed)));
+        if (position > 0 && textStarts < 0) {
+            textStarts = x;
+        }
+        if (position == typed.size() && textEnds < 0) {
+            textEnds = x;
+        }
+        previous = position;
+    }
+    QVERIFY2(textStarts >= 0 && textEnds >= 0, qPrintable(typed));
+    QCOMPARE(field->width() - textEnds < textStarts, fromTheRight);
+}
+
+// Fails with the forms of text that read out of order.
+#define QUOTES_IN_ORDER(text, font, direction, width)                                                  \
+    do {                                                                                               \
+        const QStringList wrong = formsOutOfOrder(text, font, direction, width);                       \
+        QVERIFY2(wrong.isEmpty(),                                                                      \
+                 qPrintable(QStringLiteral("%1 in: %2").arg(wrong.join(QStringLiteral(", ")), text))); \
+    } while (false)
 
 } // namespace
 
@@ -84,6 +163,54 @@ private slots:
                  qPrintable(QStringLiteral("%1 px wide, the title bar needs %2").arg(answer.width).arg(titleBar)));
     }
 
+    // The designed window as the language reads, mirrored where it reads
+    // from the right: From before To and Help before Calculate in reading
+    // order, each caption over its own field, the photograph as taken.
+    void laysTheWindowOutAsTheLanguageReads() {
+        const bool fromTheRight = language_->readsRightToLeft();
+        QCOMPARE(centreAcross(ScaleIn) > centreAcross(ScaleOut), fromTheRight);
+        QCOMPARE(centreAcross(ValueIn) > centreAcross(ValueOut), fromTheRight);
+        QCOMPARE(centreAcross(Help) > centreAcross(Run), fromTheRight);
+        for (auto [caption, field] : {std::pair{"ScaleInLabel", static_cast<QWidget*>(ScaleIn)},
+                                      std::pair{"ScaleOutLabel", static_cast<QWidget*>(ScaleOut)},
+                                      std::pair{"ValueInLabel", static_cast<QWidget*>(ValueIn)},
+                                      std::pair{"ValueOutLabel", static_cast<QWidget*>(ValueOut)}}) {
+            const auto* label = controlOf<QLabel>(*window, caption);
+            QVERIFY2(label->geometry().top() < field->geometry().top(), caption);
+            QVERIFY2(label->geometry().left() <= field->geometry().center().x() &&
+                         field->geometry().center().x() <= label->geometry().right(),
+                     caption);
+        }
+        const QImage shown = window->grab().toImage();
+        const QImage photograph = controlOf<QLabel>(*window, "F4N")->pixmap().toImage();
+        // Points of the sky, the apron and the jet where no control lies.
+        for (const QPoint point : {QPoint(8, 8), QPoint(550, 8), QPoint(8, 392), QPoint(550, 392), QPoint(280, 250)}) {
+            QCOMPARE(QColor(shown.pixel(point)), QColor(photograph.pixel(point)));
+        }
+    }
+
+    // What is typed and what Calculate writes read as typed in every
+    // language, in fields that stand where the language reads from.
+    void showsNumbersAndScalesInTheOrderTyped() {
+        const bool fromTheRight = language_->readsRightToLeft();
+        showsInTheOrderTyped(ValueIn, QStringLiteral("-4.86"), fromTheRight);
+        showsInTheOrderTyped(ValueOut, QStringLiteral("5/6."), fromTheRight);
+        showsInTheOrderTyped(ScaleIn->lineEdit(), QStringLiteral("1/35"), fromTheRight);
+        showsInTheOrderTyped(ScaleOut->lineEdit(), QStringLiteral("1/2.5"), fromTheRight);
+    }
+
+    // Every caption and message quotes its scales and numbers as English
+    // does.
+    void quotesNumbersAndScalesInTheirOrder() {
+        for (const auto* label : window->findChildren<QLabel*>()) {
+            QUOTES_IN_ORDER(label->text(), label->font(), label->layoutDirection(), label->width());
+        }
+        for (const auto& message : tavrel::shown::Messages) {
+            const QString text = QCoreApplication::translate("Failure", message.text.data());
+            QUOTES_IN_ORDER(text, QApplication::font(), QApplication::layoutDirection(), 1000);
+        }
+    }
+
     void calculatesWithAPointInEveryLanguage() {
         ValueIn->setText("2.5");
         QTest::mouseClick(Run, Qt::LeftButton);
@@ -134,6 +261,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(help));
         QCOMPARE(help->windowTitle(), qtText(language_->helpTitle));
         QCOMPARE(controlOf<QLabel>(*help, "Help")->text(), qtText(language_->firstHeading));
+        // Its texts read from the language's side, Close at the end of the
+        // last line, and every scale and number quoted as English does.
+        const bool fromTheRight = language_->readsRightToLeft();
+        QCOMPARE(centreAcross(controlOf<QPushButton>(*help, "Close")) < help->width() / 2, fromTheRight);
+        for (const auto* label : help->findChildren<QLabel*>()) {
+            QCOMPARE(label->layoutDirection(), fromTheRight ? Qt::RightToLeft : Qt::LeftToRight);
+            QUOTES_IN_ORDER(label->text(), label->font(), label->layoutDirection(), label->width());
+        }
     }
 };
 

@@ -65,7 +65,8 @@ PhoneHelp = {text["name"]: text["onAPhone"] for text in _Data["help"] if "onAPho
 # language's code: English's are the texts above, the others as their
 # translators wrote them; "ok" is the "Error" box's button in Qt's own
 # words, "face" the face the box draws in where the language has one of its
-# own ("" where the desktop's font draws it).
+# own ("" where the desktop's font draws it), "direction" the way the
+# windows read: "ltr" from the left, "rtl" from the right, mirrored.
 LanguageTexts = (
     "language",
     "scaleInCaption",
@@ -77,6 +78,7 @@ LanguageTexts = (
     "firstHeading",
     "ok",
     "face",
+    "direction",
 )
 
 
@@ -106,6 +108,7 @@ _English = {
     "firstHeading": dict(Help)["Help"],
     "ok": OK,
     "face": "",
+    "direction": "ltr",
 }
 Languages = {row["language"]: {name: row[name] for name in LanguageTexts} for row in [_English, *_Data["languages"]]}
 

@@ -88,7 +88,16 @@ Artwork = [
     (Root / "docs" / "web-desktop.png", "screenshots/wide.png"),
     (Root / "docs" / "web-phone.png", "screenshots/narrow.png"),
     (Resources / "fonts" / "LICENSE-LiberationSans.txt", "fonts/LICENSE-LiberationSans.txt"),
+    (Resources / "fonts" / "LICENSE-NotoSansArabicUI.txt", "fonts/LICENSE-NotoSansArabicUI.txt"),
 ]
+
+# The faces made for the catalogues' characters that the page's own faces
+# lack, by weight: Liberation Sans's, and for the Arabic script, whose
+# letters Liberation Sans lacks, Noto Sans Arabic UI's (Debian's
+# fonts-noto-ui-core).
+TranslatedFace = "fonts/tavrel-sans-{}-translated.woff2"
+ArabicFace = "fonts/tavrel-arabic-{}.woff2"
+ArabicFaces = pathlib.Path("/usr/share/fonts/truetype/noto")
 
 # How each form of a file that a host may send compressed is made.
 Encoders = {".br": lambda data: brotli.compress(data, quality=11), ".gz": lambda data: gzip.compress(data, 9, mtime=0)}
@@ -124,7 +133,10 @@ class BoldText(html.parser.HTMLParser):
             self.text.update(data)
 
 
-def subset(face, text, output):
+def subset(face, text, output, shaped=False):
+    """Makes output, a WOFF2 subset of face to text's characters, with its
+    kerning, or where shaped with every feature a shaper applies by default
+    (an Arabic letter's joining forms among them)."""
     with tempfile.NamedTemporaryFile("w", encoding="utf-8", suffix=".txt") as characters:
         characters.write(text)
         characters.flush()
@@ -134,7 +146,7 @@ def subset(face, text, output):
                 str(face),
                 f"--text-file={characters.name}",
                 "--flavor=woff2",
-                "--layout-features=kern",
+                *([] if shaped else ["--layout-features=kern"]),
                 "--desubroutinize",
                 "--no-hinting",
                 "--name-IDs=0,1,2,3,4,5,6",
@@ -324,8 +336,16 @@ def build(wasm, out):
             page_names.contexts,
             subset,
             [
-                (Resources / "fonts" / "LiberationSans-Regular.ttf", 400, RegularText),
-                (Resources / "fonts" / "LiberationSans-Bold.ttf", 700, bold.text),
+                (
+                    Resources / "fonts" / "LiberationSans-Regular.ttf",
+                    400,
+                    RegularText,
+                    TranslatedFace.format(400),
+                    False,
+                ),
+                (Resources / "fonts" / "LiberationSans-Bold.ttf", 700, bold.text, TranslatedFace.format(700), False),
+                (ArabicFaces / "NotoSansArabicUI-Regular.ttf", 400, "", ArabicFace.format(400), True),
+                (ArabicFaces / "NotoSansArabicUI-Bold.ttf", 700, "", ArabicFace.format(700), True),
             ],
         )
 

@@ -9,15 +9,20 @@ message box's title and the failures' messages; and the word Qt's own
 catalogue of the language (Debian's qt6-translations-l10n) puts on the
 message box's OK, as the desktop's "Error" box says it, where that word is
 not OK itself. Its "faces" name the characters of its texts that the
-page's subset faces lack (accented Latin letters, and letters no English
-bold text has) and the face that draws them:
+page's subset faces lack (accented Latin letters, Hebrew, and letters no
+English bold text has) and the face that draws them:
 fonts/tavrel-sans-<weight>-translated.woff2, one per weight, subset from
-the same Liberation Sans to every catalogue's characters. English visitors
-never load them; the system's fonts draw what Liberation Sans has not
-(Japanese).
+the same Liberation Sans to every catalogue's characters, and for what
+Liberation Sans does not draw, the faces of other scripts the build is
+given (Arabic's: fonts/tavrel-arabic-<weight>.woff2). English visitors
+never load them; the system's fonts draw what none of them has
+(Japanese). Its "direction" is the way its texts are written: "rtl" where
+most of their letters are written from right to left (Hebrew, Arabic),
+else "ltr"; the page then reads, and is laid out, from that side.
 """
 
 import json
+import unicodedata
 
 from fontTools.ttLib import TTFont
 
@@ -77,34 +82,54 @@ def _unicode_range(characters):
     return ",".join(f"U+{ord(character):X}" for character in sorted(characters))
 
 
+def direction(catalogue):
+    """ "rtl" where most letters of the catalogue's texts are written from
+    right to left, else "ltr"."""
+    kinds = [
+        unicodedata.bidirectional(character)
+        for context in catalogue.values()
+        for text in context.values()
+        for character in text
+    ]
+    return "rtl" if kinds.count("R") + kinds.count("AL") > kinds.count("L") else "ltr"
+
+
 def build(out, contexts, subset, faces):
     """Writes out/i18n/<code>.json for every language, its texts of the
-    page's contexts, and the faces that draw its characters beyond the
-    page's: faces is [(font, weight, the characters its page subset
-    holds)]; subset(font, text, output) makes one."""
+    page's contexts, the faces that draw its characters beyond the page's
+    and its direction: faces is [(font, weight, the characters its page
+    subset holds, the file it is made into, whether its texts are shaped)],
+    the first face that draws a character drawing it; subset(font, text,
+    output, shaped) makes one."""
     _check_qt_catalogues()
     catalogues = {code: {**texts(code, contexts), **qt_words(code)} for code in languages()}
     characters = {
         code: {character for context in catalogue.values() for text in context.values() for character in text}
         for code, catalogue in catalogues.items()
     }
-    extra = {}  # weight -> (file, {code: characters the face adds for it})
-    for font, weight, held in faces:
+    extra = []  # (file, weight, {code: characters the face adds for it})
+    drawn_before = {}  # weight -> characters an earlier face of the weight draws
+    for font, weight, held, file, shaped in faces:
         drawn = set(map(chr, TTFont(font).getBestCmap()))
-        needed = {code: (wanted & drawn) - set(held) for code, wanted in characters.items()}
+        before = drawn_before.setdefault(weight, set(held))
+        needed = {code: (wanted & drawn) - before for code, wanted in characters.items()}
+        before |= drawn
         everything = set().union(*needed.values())
         if everything:
-            file = f"fonts/tavrel-sans-{weight}-translated.woff2"
-            subset(font, "".join(sorted(everything)), out / file)
-            extra[weight] = (file, needed)
+            subset(font, "".join(sorted(everything)), out / file, shaped)
+            extra.append((file, weight, needed))
     (out / "i18n").mkdir()
     for code, catalogue in catalogues.items():
         page_faces = [
             {"src": file, "weight": str(weight), "unicodeRange": _unicode_range(needed[code])}
-            for weight, (file, needed) in extra.items()
+            for file, weight, needed in extra
             if needed[code]
         ]
         (out / "i18n" / f"{code}.json").write_text(
-            json.dumps({"texts": catalogue, "faces": page_faces}, ensure_ascii=False, separators=(",", ":")),
+            json.dumps(
+                {"texts": catalogue, "faces": page_faces, "direction": direction(catalogue)},
+                ensure_ascii=False,
+                separators=(",", ":"),
+            ),
             encoding="utf-8",
         )

@@ -221,7 +221,14 @@ export class ScaleList {
     const bottom = top + (view ? view.height : window.innerHeight);
     const list = this.#list;
     const style = list.style;
-    style.left = `${field.left}px`;
+    // From the field's start: its left edge, or its right one where the
+    // page reads from the right, the list's items right-aligned there.
+    if (getComputedStyle(list).direction === 'rtl') {
+      style.left = '';
+      style.right = `${list.ownerDocument.documentElement.clientWidth - field.right}px`;
+    } else {
+      style.left = `${field.left}px`;
+    }
     style.minWidth = `${field.width}px`;
     const below = bottom - field.bottom;
     const above = field.top - top;

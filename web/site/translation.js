@@ -28,11 +28,13 @@ class Translation {
   #language;
   #texts;
   #faces;
+  #direction;
 
-  constructor(language, { texts, faces }) {
+  constructor(language, { texts, faces, direction }) {
     this.#language = language;
     this.#texts = texts;
     this.#faces = faces;
+    this.#direction = direction;
   }
 
   // text in the language, by its catalogue context.
@@ -44,6 +46,9 @@ class Translation {
   // texts where it is not its window's.
   apply(document, ownContexts = {}) {
     document.documentElement.lang = this.#language;
+    // Read, and laid out, from the side the language is written from: the
+    // style sheet mirrors the windows for "rtl".
+    document.documentElement.dir = this.#direction;
     const own = new Map(Object.entries(ownContexts).map(([id, context]) => [document.getElementById(id), context]));
     // The letters the page's subset faces lack, in the same faces: each
     // loaded only if a text on the page needs one of its characters.
