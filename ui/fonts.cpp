@@ -79,7 +79,7 @@ const TextFaces& textFaces() {
         TextFaces faces;
         if (!language.isEmpty() && QResource(regular).isValid() && QResource(bold).isValid()) {
             faces = {registeredFamily(regular), registeredFamily(bold),
-                     QLocale(language).textDirection() == Qt::RightToLeft};
+                     QLocale(language).script() == QLocale::ArabicScript};
         }
         found = registered.insert(language, faces);
     }

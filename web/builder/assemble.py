@@ -93,11 +93,11 @@ Artwork = [
 
 # The faces made for the catalogues' characters that the page's own faces
 # lack, by weight: Liberation Sans's, and for the Arabic script, whose
-# letters Liberation Sans lacks, Noto Sans Arabic UI's (Debian's
-# fonts-noto-ui-core).
+# letters Liberation Sans lacks, Noto Sans Arabic UI's (carried beside
+# Liberation Sans).
 TranslatedFace = "fonts/tavrel-sans-{}-translated.woff2"
 ArabicFace = "fonts/tavrel-arabic-{}.woff2"
-ArabicFaces = pathlib.Path("/usr/share/fonts/truetype/noto")
+ArabicFaces = Resources / "fonts"
 
 # How each form of a file that a host may send compressed is made.
 Encoders = {".br": lambda data: brotli.compress(data, quality=11), ".gz": lambda data: gzip.compress(data, 9, mtime=0)}

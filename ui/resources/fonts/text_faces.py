@@ -4,9 +4,8 @@ bundled Liberation Sans draws otherwise or not at all, at build time, from
 the system's faces of that script:
 
     text_faces.py --catalogue i18n/tavrel_ar.ts --out DIR \
-                  --noto-cjk /usr/share/fonts/opentype/noto \
-                  --noto /usr/share/fonts/truetype/noto
-    text_faces.py --languages --noto-cjk ... --noto ...
+                  --noto-cjk /usr/share/fonts/opentype/noto
+    text_faces.py --languages --noto-cjk ...
                                    the codes of the languages whose source
                                    faces are there, separated by ";"
 
@@ -19,9 +18,11 @@ them), of Qt's word for the "Error" box's button in the language
   - Japanese, Korean and Chinese: Noto Sans CJK (Debian's fonts-noto-cjk),
     in the design of the language's own region;
   - Hebrew: Liberation Sans itself, which draws Hebrew;
-  - Arabic and Persian: Noto Sans Arabic UI (fonts-noto-ui-core), whose
-    line height suits a window's labels where Noto Sans Arabic's is twice
-    a Latin line.
+  - Arabic and Persian: Noto Sans Arabic UI (beside this file, from
+    Debian's fonts-noto-ui-core), whose line height suits a window's
+    labels where Noto Sans Arabic's is twice a Latin line. It is carried
+    here rather than installed: the package's hundred-odd faces would add
+    to what every start lists of the system's fonts.
 
 Their Latin is Liberation Sans's (beside this file), outline and advance,
 as the windows draw it in every language; the rest, and the line metrics,
@@ -47,14 +48,16 @@ from fontTools.ttLib import TTCollection, TTFont
 from i18n.catalogues import Catalogue
 from i18n.qt_texts import ButtonsContext, OkButton, qt_text
 
-# The face the windows draw Latin text in, by style.
-Latin = pathlib.Path(__file__).resolve().parent / "LiberationSans-{}.ttf"
+# The faces carried beside this file, and the one the windows draw Latin
+# text in, by style.
+Here = pathlib.Path(__file__).resolve().parent
+Latin = Here / "LiberationSans-{}.ttf"
 
 
 @dataclasses.dataclass(frozen=True)
 class Source:
     """Where a language's faces come from: the family they are named, the
-    folder option that holds the source (None for the bundled Latin face),
+    folder option that holds the source (None for a face carried here),
     its file by style, and the face's index in a collection."""
 
     family: str
@@ -65,7 +68,7 @@ class Source:
 
 # Noto Sans CJK's collections hold the faces JP, KR, SC, TC, HK in order.
 _cjk = "NotoSansCJK-{}.ttc"
-_arabic = Source("Tavrel Arabic", "noto", "NotoSansArabicUI-{}.ttf")
+_arabic = Source("Tavrel Arabic", None, "NotoSansArabicUI-{}.ttf")
 Sources = {
     "ja": Source("Tavrel CJK JP", "noto_cjk", _cjk, 0),
     "ko": Source("Tavrel CJK KR", "noto_cjk", _cjk, 1),
@@ -192,9 +195,8 @@ def available(source, folders):
 
 
 def source_face(source, style, folders):
-    if source.folder is None:
-        return TTFont(str(Latin).format(style))
-    path = folders[source.folder] / source.file.format(style)
+    folder = Here if source.folder is None else folders[source.folder]
+    path = folder / source.file.format(style)
     if path.suffix == ".ttc":
         return TTCollection(path).fonts[source.index]
     return TTFont(path)
@@ -224,7 +226,7 @@ def make(catalogue, folders, out):
             if tag in font:
                 del font[tag]
         # A face made from Liberation Sans has its Latin already.
-        take_latin(font, TTFont(str(Latin).format(style)), text, replace=source.folder is not None)
+        take_latin(font, TTFont(str(Latin).format(style)), text, replace=source.file != Latin.name)
         rename(font, source.family, style)
         # The same sources make the same face: no time of making in it.
         font.recalcTimestamp = False
@@ -236,10 +238,9 @@ def main():
     parser.add_argument("--languages", action="store_true", help="print the codes it can make faces for, and stop")
     parser.add_argument("--catalogue", type=pathlib.Path)
     parser.add_argument("--noto-cjk", type=pathlib.Path, help="the folder of NotoSansCJK-*.ttc")
-    parser.add_argument("--noto", type=pathlib.Path, help="the folder of NotoSansArabicUI-*.ttf")
     parser.add_argument("--out", type=pathlib.Path)
     arguments = parser.parse_args()
-    folders = {"noto_cjk": arguments.noto_cjk, "noto": arguments.noto}
+    folders = {"noto_cjk": arguments.noto_cjk}
     if arguments.languages:
         print(";".join(code for code, source in Sources.items() if available(source, folders)), end="")
         return
