@@ -95,11 +95,11 @@
     </message>
     <message>
         <source>1) Choose the scale of the known dimension from the drop down list. If the scale desired isn&apos;t included in the list it may be manually entered in the format &quot;n/n&quot; with &quot;n&quot; being a numeric value</source>
-        <translation>1) اختر من القائمة مقياس البُعد المعروف. إن لم يكن فيها فاكتبه بالصيغة «⁦n/n⁩» حيث «⁦n⁩» عدد.</translation>
+        <translation>1) اختر من القائمة مقياس البُعد المعروف. إن لم يكن فيها فاكتبه بالصيغة «⁦n/⁠n⁩» حيث «⁦n⁩» عدد.</translation>
     </message>
     <message>
         <source>2) Enter the value of the known dimension, if the units are going to be feet and inches the format should be &quot;feet/inches&quot;.</source>
-        <translation>2) أدخل قيمة البُعد المعروف بنقطة عشرية (⁦2.5⁩)؛ والأقدام والبوصات مثل ⁦5/6⁩.</translation>
+        <translation>2) أدخل قيمة البُعد المعروف بنقطة عشرية (⁦2.5⁩)؛ والأقدام والبوصات مثل ⁦5/⁠6⁩.</translation>
     </message>
     <message>
         <source>3) Choose the units of the known value from the drop down list.</source>
@@ -139,11 +139,11 @@
     </message>
     <message>
         <source>4) Click on &quot;Calculate&quot; and the previously unknown scale will appear in the box labeled &quot;Scale to Convert To&quot;. The format is &quot;1/n&quot; or &quot;n/1&quot;. If &quot;n&quot; is greater than 100 it will be rounded. If not, it will display with two digits to the right of the decimal point.</source>
-        <translation>4) انقر «احسب» فيظهر المقياس المجهول في خانة «مقياس الهدف» بالصيغة «⁦1/n⁩» أو «⁦n/1⁩». إذا زاد «⁦n⁩» على ⁦100⁩ قُرِّب، وإلا ظهر برقمين بعد النقطة العشرية.</translation>
+        <translation>4) انقر «احسب» فيظهر المقياس المجهول في خانة «مقياس الهدف» بالصيغة «⁦1/⁠n⁩» أو «⁦n/⁠1⁩». إذا زاد «⁦n⁩» على ⁦100⁩ قُرِّب، وإلا ظهر برقمين بعد النقطة العشرية.</translation>
     </message>
     <message>
         <source>4) Tap &quot;Calculate&quot; and the previously unknown scale will appear in the box labeled &quot;Scale to Convert To&quot;. The format is &quot;1/n&quot; or &quot;n/1&quot;. If &quot;n&quot; is greater than 100 it will be rounded. If not, it will display with two digits to the right of the decimal point.</source>
-        <translation>4) المس «احسب» فيظهر المقياس المجهول في خانة «مقياس الهدف» بالصيغة «⁦1/n⁩» أو «⁦n/1⁩». إذا زاد «⁦n⁩» على ⁦100⁩ قُرِّب، وإلا ظهر برقمين بعد النقطة العشرية.</translation>
+        <translation>4) المس «احسب» فيظهر المقياس المجهول في خانة «مقياس الهدف» بالصيغة «⁦1/⁠n⁩» أو «⁦n/⁠1⁩». إذا زاد «⁦n⁩» على ⁦100⁩ قُرِّب، وإلا ظهر برقمين بعد النقطة العشرية.</translation>
     </message>
     <message>
         <source>Close</source>

@@ -95,11 +95,11 @@
     </message>
     <message>
         <source>1) Choose the scale of the known dimension from the drop down list. If the scale desired isn&apos;t included in the list it may be manually entered in the format &quot;n/n&quot; with &quot;n&quot; being a numeric value</source>
-        <translation>1) مقیاس اندازهٔ معلوم را از فهرست انتخاب کنید. اگر در فهرست نیست، آن را به شکل «⁦n/n⁩» بنویسید که «⁦n⁩» یک عدد است.</translation>
+        <translation>1) مقیاس اندازهٔ معلوم را از فهرست انتخاب کنید. اگر در فهرست نیست، آن را به شکل «⁦n/⁠n⁩» بنویسید که «⁦n⁩» یک عدد است.</translation>
     </message>
     <message>
         <source>2) Enter the value of the known dimension, if the units are going to be feet and inches the format should be &quot;feet/inches&quot;.</source>
-        <translation>2) مقدار معلوم را با نقطهٔ اعشار وارد کنید (⁦2.5⁩)؛ فوت و اینچ مانند ⁦5/6⁩.</translation>
+        <translation>2) مقدار معلوم را با نقطهٔ اعشار وارد کنید (⁦2.5⁩)؛ فوت و اینچ مانند ⁦5/⁠6⁩.</translation>
     </message>
     <message>
         <source>3) Choose the units of the known value from the drop down list.</source>
@@ -139,11 +139,11 @@
     </message>
     <message>
         <source>4) Click on &quot;Calculate&quot; and the previously unknown scale will appear in the box labeled &quot;Scale to Convert To&quot;. The format is &quot;1/n&quot; or &quot;n/1&quot;. If &quot;n&quot; is greater than 100 it will be rounded. If not, it will display with two digits to the right of the decimal point.</source>
-        <translation>4) روی «محاسبه» کلیک کنید تا مقیاس نامعلوم به شکل «⁦1/n⁩» یا «⁦n/1⁩» در «مقیاس مقصد» بیاید. اگر «⁦n⁩» بیش از ⁦100⁩ باشد گرد می‌شود، وگرنه با دو رقم اعشار.</translation>
+        <translation>4) روی «محاسبه» کلیک کنید تا مقیاس نامعلوم به شکل «⁦1/⁠n⁩» یا «⁦n/⁠1⁩» در «مقیاس مقصد» بیاید. اگر «⁦n⁩» بیش از ⁦100⁩ باشد گرد می‌شود، وگرنه با دو رقم اعشار.</translation>
     </message>
     <message>
         <source>4) Tap &quot;Calculate&quot; and the previously unknown scale will appear in the box labeled &quot;Scale to Convert To&quot;. The format is &quot;1/n&quot; or &quot;n/1&quot;. If &quot;n&quot; is greater than 100 it will be rounded. If not, it will display with two digits to the right of the decimal point.</source>
-        <translation>4) روی «محاسبه» بزنید تا مقیاس نامعلوم به شکل «⁦1/n⁩» یا «⁦n/1⁩» در «مقیاس مقصد» بیاید. اگر «⁦n⁩» بیش از ⁦100⁩ باشد گرد می‌شود، وگرنه با دو رقم اعشار.</translation>
+        <translation>4) روی «محاسبه» بزنید تا مقیاس نامعلوم به شکل «⁦1/⁠n⁩» یا «⁦n/⁠1⁩» در «مقیاس مقصد» بیاید. اگر «⁦n⁩» بیش از ⁦100⁩ باشد گرد می‌شود، وگرنه با دو رقم اعشار.</translation>
     </message>
     <message>
         <source>Close</source>

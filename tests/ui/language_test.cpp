@@ -48,20 +48,31 @@ QStringList formsOutOfOrder(const QString& text, const QFont& font, Qt::LayoutDi
         line.setLineWidth(width);
     }
     layout.endLayout();
-    static const QRegularExpression quoted(QStringLiteral(R"([0-9A-Za-z?][0-9A-Za-z./?\-]*)"));
+    // A word joiner (U+2060) may hold a form's characters on one line.
+    static const QRegularExpression quoted(QStringLiteral(R"([0-9A-Za-z?][0-9A-Za-z./?\-\x{2060}]*)"));
     static const QRegularExpression notAWord(QStringLiteral("[0-9/?]|^n$"));
     QStringList wrong;
     for (const QRegularExpressionMatch& form : quoted.globalMatch(text)) {
         if (!form.captured().contains(notAWord)) {
             continue;
         }
-        // The places between its characters, from left to right. (The
-        // places at its ends lie where the text around it puts them.)
+        // The places between its characters from left to right (a word
+        // joiner's two at one), on one line where the text reads from the
+        // right: there the halves of a form cut at a line's end would stand
+        // at the two ends of the label. (The places at a form's ends lie
+        // where the text around it puts them.)
+        const auto start = static_cast<int>(form.capturedStart());
         const auto end = static_cast<int>(form.capturedEnd());
-        for (auto at = static_cast<int>(form.capturedStart()) + 1; at + 1 < end; ++at) {
-            const QTextLine line = layout.lineForTextPosition(at);
-            if (line.lineNumber() == layout.lineForTextPosition(at + 1).lineNumber() &&
-                line.cursorToX(at) >= line.cursorToX(at + 1)) {
+        const QTextLine line = layout.lineForTextPosition(start);
+        const QTextLine last = layout.lineForTextPosition(end - 1);
+        if (last.lineNumber() != line.lineNumber()) {
+            if (direction == Qt::RightToLeft) {
+                wrong << form.captured();
+            }
+            continue;
+        }
+        for (int at = start + 1; at + 1 < end; ++at) {
+            if (line.cursorToX(at) > line.cursorToX(at + 1)) {
                 wrong << form.captured();
                 break;
             }

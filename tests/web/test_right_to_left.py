@@ -42,7 +42,7 @@ return { direction: style.direction, align: style.textAlign };
 
 # Each scale, number or form a visible text of the elements quotes ("1/n",
 # "2.5", "?"), where one of its characters does not stand left of the next
-# on its line. Words ("Tavrel") are left to the text's own direction.
+# on the same line. Words ("Tavrel") are left to the text's own direction.
 _OutOfOrder = """
 const found = [];
 for (const element of document.querySelectorAll(arguments[0])) {
@@ -50,15 +50,18 @@ for (const element of document.querySelectorAll(arguments[0])) {
   const walker = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
   for (let node = walker.nextNode(); node; node = walker.nextNode()) {
     if (node.parentElement.getClientRects().length === 0) continue;
-    for (const form of node.data.matchAll(/[0-9A-Za-z?][0-9A-Za-z./?-]*/g)) {
+    for (const form of node.data.matchAll(/[0-9A-Za-z?][0-9A-Za-z./?\u2060-]*/g)) {
       if (!/[0-9/?]|^n$/.test(form[0])) continue;
-      const boxes = [...form[0]].map((_, i) => {
+      // Its characters but the word joiners (U+2060), which draw nothing.
+      const boxes = [...form[0]].flatMap((character, i) => {
+        if (character === '\u2060') return [];
         const range = document.createRange();
         range.setStart(node, form.index + i);
         range.setEnd(node, form.index + i + 1);
-        return range.getBoundingClientRect();
+        return [range.getBoundingClientRect()];
       });
-      if (boxes.some((box, i) => i > 0 && Math.abs(box.top - boxes[i - 1].top) < 1 && box.left < boxes[i - 1].left)) {
+      const apart = (box, i) => Math.abs(box.top - boxes[i - 1].top) >= 1 || box.left < boxes[i - 1].left;
+      if (boxes.some((box, i) => i > 0 && apart(box, i))) {
         found.push(`${form[0]} in: ${node.data}`);
       }
     }
