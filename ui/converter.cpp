@@ -157,10 +157,9 @@ void Converter::adjustToTheDesktop() {
     // under them as it was taken.
     if (readsRightToLeft(*this)) {
         mirrorChildren(*design_->F4N, width());
-        keepLeftToRight(*design_->ValueIn);
-        keepLeftToRight(*design_->ValueOut);
-        keepLeftToRight(*design_->ScaleIn);
-        keepLeftToRight(*design_->ScaleOut);
+        for (QWidget* control : entries_) {
+            keepLeftToRight(*control);
+        }
     }
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen != nullptr) {

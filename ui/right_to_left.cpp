@@ -15,20 +15,19 @@ void mirrorChildren(QWidget& container, int width) {
     }
 }
 
-void keepLeftToRight(QLineEdit& field) {
+void keepLeftToRight(QWidget& entry) {
+    auto* list = qobject_cast<QComboBox*>(&entry);
+    QLineEdit* field = list != nullptr ? list->lineEdit() : qobject_cast<QLineEdit*>(&entry);
+    if (field == nullptr) {
+        return;
+    }
     // A right-to-left field orders the characters by the Unicode
     // bidirectional algorithm, which puts a sign or a point at either end
     // on the other side of the digits ("4.86-", ".5/6"). Left to right, the
     // text reads as typed; aligned right, it stands where the window
     // expects it.
-    field.setLayoutDirection(Qt::LeftToRight);
-    field.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-}
-
-void keepLeftToRight(QComboBox& list) {
-    if (QLineEdit* field = list.lineEdit()) {
-        keepLeftToRight(*field);
-    }
+    field->setLayoutDirection(Qt::LeftToRight);
+    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 } // namespace tavrel::ui

@@ -1,7 +1,5 @@
 #pragma once
 
-class QComboBox;
-class QLineEdit;
 class QWidget;
 
 // The windows in a language written from right to left (the application's
@@ -18,12 +16,11 @@ namespace tavrel::ui {
 // the left stands x pixels from the right. The children's sizes stay.
 void mirrorChildren(QWidget& container, int width);
 
-// A field that holds a number, a scale or a unit ("1/35", "-4.86", "5/6.")
-// shows it in the order it is typed, left to right, standing at the
-// field's right edge as a field's text does in a right-to-left window.
-void keepLeftToRight(QLineEdit& field);
-
-// The same for an editable list's field.
-void keepLeftToRight(QComboBox& list);
+// An entry control (a text field or a list, whose field, where it has one,
+// holds a number or a scale: "1/35", "-4.86", "5/6.") shows what is typed
+// in it in the order it is typed, left to right, standing at the field's
+// right edge as a field's text does in a right-to-left window. A list
+// without a field shows one of its items, as the window does anyway.
+void keepLeftToRight(QWidget& entry);
 
 } // namespace tavrel::ui

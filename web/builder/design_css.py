@@ -5,10 +5,11 @@ there the build puts them in place of its line "/* build: ... */".
 A placed window (the main one) has its client area and every control at
 its designed place and size; in a language written from right to left
 (the document's dir="rtl"), every control mirrored about the client
-area's vertical centre line, the photograph under them as it is. A flowing window (the help) keeps its
-designed width, its texts start where the first one is designed, and its
-buttons are at least their designed size; the Error box's OK, which no
-design draws, is as big as the flowing window's buttons."""
+area's vertical centre line, the photograph under them as it is. A
+flowing window (the help) keeps its designed width, its texts start where
+the first one is designed, and its buttons are at least their designed
+size; the Error box's OK, which no design draws, is as big as the flowing
+window's buttons."""
 
 from web.builder.page_template import combobox_holder
 
