@@ -1,5 +1,6 @@
 #include "ui/converter.hpp"
 
+#include "ui/announcer.hpp"
 #include "ui/fonts.hpp"
 #include "ui/help_form.hpp"
 #include "ui/right_to_left.hpp"
@@ -44,11 +45,23 @@ QString readText(const QWidget* control, ControlKind kind) {
 }
 
 // Replaces an entry control's text. An editable list keeps its items; a
-// pick-only list is only ever given one of them, which it selects.
+// pick-only list is only ever given one of them, which it selects. A field
+// shows a text too long for it from its start ("1/100000" from its "1/"),
+// where it would follow the cursor to the end.
 void writeText(QWidget* control, ControlKind kind, const QString& text) {
     switch (kind) {
-    case ControlKind::TextField: static_cast<QLineEdit*>(control)->setText(text); return;
-    case ControlKind::EditableList: static_cast<QComboBox*>(control)->setEditText(text); return;
+    case ControlKind::TextField: {
+        auto* field = static_cast<QLineEdit*>(control);
+        field->setText(text);
+        field->setCursorPosition(0);
+        return;
+    }
+    case ControlKind::EditableList: {
+        auto* list = static_cast<QComboBox*>(control);
+        list->setEditText(text);
+        list->lineEdit()->setCursorPosition(0);
+        return;
+    }
     case ControlKind::PickOnlyList: static_cast<QComboBox*>(control)->setCurrentText(text); return;
     }
 }
@@ -72,12 +85,18 @@ void leaveRoomForTitle(QMessageBox& box) {
     }
 }
 
-// Shows what a run of Calculate came to: the one text it writes, or its
-// message in a modal box over the window and then the focus on the control
-// at fault, moved only once the box is gone so that it lands in the window.
-void showOutcome(const Outcome& outcome, QWidget* window, const std::array<QWidget*, ControlCount>& entries) {
+// Shows what a run of Calculate came to: the one text it writes, said to a
+// screen reader with the name of the control it is written into ("Result
+// 20.0"); or its message in a modal box over the window and then the focus
+// on the control at fault, moved only once the box is gone so that it lands
+// in the window.
+void showOutcome(const Outcome& outcome, QWidget* window, const std::array<QWidget*, ControlCount>& entries,
+                 Announcer& announcer) {
     if (const auto* write = std::get_if<Write>(&outcome)) {
-        writeText(entries.at(indexOf(write->control)), kindOf(write->control), fromUtf8(write->text));
+        QWidget* const written = entries.at(indexOf(write->control));
+        const QString text = fromUtf8(write->text);
+        writeText(written, kindOf(write->control), text);
+        announcer.announce(written->accessibleName() + QLatin1Char(' ') + text);
         return;
     }
     const auto& failure = std::get<Failure>(outcome);
@@ -111,6 +130,7 @@ Converter::Converter(QWidget* parent) : QWidget(parent), design_(std::make_uniqu
     // designed boxes were measured against, as they are made.
     setFont(controlFont());
     design_->setupUi(this);
+    announcer_ = new Announcer(this);
     for (const EntryControl& control : EntryControls) {
         entries_.at(indexOf(control.control)) = findChild<QWidget*>(fromUtf8(control.name));
         Q_ASSERT(entries_.at(indexOf(control.control)) != nullptr);
@@ -133,6 +153,12 @@ void Converter::adjustToTheDesktop() {
     for (auto* caption : design_->F4N->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
         caption->setFont(shownFont(caption->font()));
         caption->setAttribute(Qt::WA_TranslucentBackground);
+        // The design links a caption to its field, as the page's label is
+        // for its field. Linked, a screen reader would say the caption
+        // ("Value to Convert From : Units") where the field has a name of
+        // its own ("Value to Convert From"), the one the page says; and a
+        // caption has no access key to give its field.
+        caption->setBuddy(nullptr);
         // The captions stand on the photograph's light sky, not on the
         // window: they keep the dark text of a light desktop whatever the
         // theme, where a dark theme's light text would all but vanish.
@@ -209,7 +235,7 @@ void Converter::Run_Click() {
     for (const EntryControl& control : EntryControls) {
         texts.at(indexOf(control.control)) = readText(entry(control.control), control.kind).toStdString();
     }
-    showOutcome(calculate(Entries(texts)), this, entries_);
+    showOutcome(calculate(Entries(texts)), this, entries_, *announcer_);
 }
 
 void Converter::Clear_Click() {

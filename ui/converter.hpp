@@ -16,6 +16,7 @@ class Converter;
 
 namespace tavrel::ui {
 
+class Announcer;
 class HelpForm;
 
 // The main window: a photograph holding the two scale lists, the two value
@@ -56,6 +57,8 @@ private:
     // ScaleIn, ScaleOut, ValueIn, UnitsIn, ValueOut and UnitsOut, by Control:
     // a QLineEdit for a text field, a QComboBox for a list.
     std::array<QWidget*, ControlCount> entries_{};
+    // Says each result to a screen reader.
+    Announcer* announcer_ = nullptr;
 
     QPointer<HelpForm> helpForm_;
 };

@@ -4,36 +4,15 @@
 #include "ui/right_to_left.hpp"
 #include "ui_help_form.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 
 namespace tavrel::ui {
-namespace {
 
-// To assistive technology the help window is a dialog, as Qt makes a
-// QDialog one and the "Error" box an alert: a screen reader reads out a
-// dialog's texts, its labels in their order on the window, when the dialog
-// opens. Of a plain window it reads only the focused button, and the
-// instructions go unheard.
-QAccessibleInterface* accessibleHelpForm(const QString& /*className*/, QObject* object) {
-    if (auto* help = qobject_cast<HelpForm*>(object)) {
-        return new QAccessibleWidget(help, QAccessible::Dialog);
-    }
-    return nullptr;
-}
-
-} // namespace
-
-HelpForm::HelpForm(QWidget* parent) : QWidget(parent, Qt::Window), design_(std::make_unique<::Ui::HelpForm>()) {
-    // Qt asks the factory when assistive technology first asks for the
-    // window, so it must be in place before the first help window shows.
-    [[maybe_unused]] static const bool accessibleAsDialog = [] {
-        QAccessible::installFactory(accessibleHelpForm);
-        return true;
-    }();
+// Framed as the main window is, with its title bar's buttons, where a
+// dialog's frame would have a window manager leave some out.
+HelpForm::HelpForm(QWidget* parent) : QDialog(parent, Qt::Window), design_(std::make_unique<::Ui::HelpForm>()) {
     design_->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     // Only the main window keeps the program running.
@@ -42,12 +21,23 @@ HelpForm::HelpForm(QWidget* parent) : QWidget(parent, Qt::Window), design_(std::
     // The instructions and the button in the headings' family, at a size
     // whose lines fit the designed label heights; the headings as designed.
     QString headingFamily;
+    QStringList texts;
     for (auto* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (label->testAttribute(Qt::WA_SetFont)) {
             headingFamily = label->font().family();
             label->setFont(shownFont(label->font()));
         }
+        texts << label->text();
+        // Each text belongs to the dialog: a screen reader then reads the
+        // dialog's description below rather than the texts one by one,
+        // which it does only for a text of three words or more, and CJK
+        // writes none.
+        label->setBuddy(this);
     }
+    // The texts in their reading order, as they stand in the design (top to
+    // bottom), read whole when the dialog opens, as the page's dialog is
+    // described by its texts.
+    setAccessibleDescription(texts.join(QLatin1Char('\n')));
     setFont(helpTextFont(headingFamily));
     // From the right in a language written so, the texts and Close
     // mirrored about the window's centre line.
@@ -62,15 +52,5 @@ HelpForm::HelpForm(QWidget* parent) : QWidget(parent, Qt::Window), design_(std::
 HelpForm::~HelpForm() = default;
 
 void HelpForm::Close_Click() { close(); }
-
-void HelpForm::keyPressEvent(QKeyEvent* event) {
-    // Close is both the default and the cancel button.
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter: design_->Close->click(); return;
-    default: QWidget::keyPressEvent(event);
-    }
-}
 
 } // namespace tavrel::ui

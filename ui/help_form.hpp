@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
 #include <memory>
 
@@ -11,9 +11,10 @@ class HelpForm;
 namespace tavrel::ui {
 
 // The instructions for both uses of Calculate, as help_form.ui designs
-// them. A window of its own, without owner; Close, its close box, Enter or
-// Esc close it and drop it.
-class HelpForm final : public QWidget {
+// them: a dialog, not modal and without owner, framed as a window of its
+// own. Close, its close box, Enter (Close being the default button) or Esc
+// close it and drop it.
+class HelpForm final : public QDialog {
     Q_OBJECT
 
 public:
@@ -26,9 +27,6 @@ public:
 
 public slots:
     void Close_Click();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::unique_ptr<::Ui::HelpForm> design_;

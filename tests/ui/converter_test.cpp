@@ -67,6 +67,39 @@ public:
 
 const OffscreenKeyboard Keys;
 
+// What the window says to a screen reader without moving the focus: the
+// name of its object of the notification role each time it starts to show,
+// which Qt tells the platform's assistive technology (a screen reader
+// presents a notification as it appears).
+class Announcements final : public QObject {
+public:
+    explicit Announcements(QWidget& window) {
+        const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&window);
+        for (int i = 0; i < accessible->childCount(); ++i) {
+            if (accessible->child(i)->role() == QAccessible::Notification) {
+                notification_ = accessible->child(i);
+                notification_->object()->installEventFilter(this);
+            }
+        }
+    }
+
+    // Every text said so far.
+    [[nodiscard]] QStringList said() const { return said_; }
+    [[nodiscard]] bool found() const { return notification_ != nullptr; }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            said_ << notification_->text(QAccessible::Name);
+        }
+        return false;
+    }
+
+private:
+    QAccessibleInterface* notification_ = nullptr;
+    QStringList said_;
+};
+
 } // namespace
 
 class ConverterTest : public QObject, MainWindowFixture {
@@ -128,7 +161,14 @@ private slots:
 
     void holdsEverythingOnThePhotograph() {
         QCOMPARE(window->size(), QSize(559, 401));
-        const auto directChildren = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        auto directChildren = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        // Beside the photograph only what says a result to a screen reader,
+        // which takes no room and no input.
+        auto* announcer = window->findChild<QWidget*>("Announcer", Qt::FindDirectChildrenOnly);
+        QVERIFY(announcer != nullptr);
+        QVERIFY(announcer->size().isEmpty());
+        QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
+        directChildren.removeOne(announcer);
         QCOMPARE(directChildren.size(), 1);
         auto* photo = qobject_cast<QLabel*>(directChildren.first());
         QCOMPARE(photo->objectName(), QString("F4N"));
@@ -207,8 +247,12 @@ private slots:
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
         QVERIFY(accessible != nullptr);
         QCOMPARE(accessible->text(QAccessible::Description), accessibleName);
+        // Heard by its own name: a caption linked to it as its label would
+        // be said instead ("Value to Convert From : Units").
+        QVERIFY(accessible->relations(QAccessible::Label).isEmpty());
         if (!caption.isEmpty()) {
-            QCOMPARE(window->findChild<QLabel*>(caption)->buddy(), widget);
+            QAccessibleInterface* label = QAccessible::queryAccessibleInterface(window->findChild<QLabel*>(caption));
+            QVERIFY(label->relations().isEmpty());
         }
     }
 
@@ -253,6 +297,8 @@ private slots:
         }
         AnsweredBox answer;
         answerNextMessageBox(answer);
+        const Announcements announcements(*window);
+        QVERIFY(announcements.found());
         QTest::mouseClick(Run, Qt::LeftButton);
         QCoreApplication::processEvents(); // the box's answer, where no box came
 
@@ -264,8 +310,12 @@ private slots:
             QCOMPARE(answer.title, qtText(tavrel::shown::ErrorTitle));
             QCOMPARE(answer.text, qtText(tavrel::shown::textNamed(tavrel::shown::Messages, fails->kind)));
             QCOMPARE(focusedControl(*window), qtText(fails->focus));
+            QCOMPARE(announcements.said(), QStringList());
         } else {
             QVERIFY2(!answer.seen, qPrintable(QStringLiteral("an \"Error\" box: ") + answer.text));
+            // Said once to a screen reader, by the written control's name.
+            const auto* written = controlOf<QWidget>(*window, qPrintable(qtText(writes->control)));
+            QCOMPARE(announcements.said(), QStringList{written->accessibleName() + ' ' + qtText(writes->text)});
         }
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         for (const auto& [name, text] : shared.entries) {

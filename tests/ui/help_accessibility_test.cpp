@@ -1,10 +1,11 @@
 // The help window as assistive technology gets it, through Qt's
 // accessibility interface, which Qt's AT-SPI bridge hands on to a screen
-// reader: a dialog named by its title, whose texts are its labels in the
-// order they are read, top to bottom, followed by its Close button. A
-// screen reader reads a dialog's labels out when it opens, as it reads the
-// "Error" box's message; of a plain window it reads only the focused
-// button. ui.screen_reader reads the same over AT-SPI and hears Orca.
+// reader: a dialog named by its title and described by its texts, whose
+// children are its labels in the order they are read, top to bottom,
+// followed by its Close button. A screen reader reads a dialog's
+// description out when it opens, as it reads the "Error" box's message; of
+// a plain window it reads only the focused button. ui.screen_reader reads
+// the same over AT-SPI and hears Orca.
 #include "window_test_support.hpp"
 
 #include <QAccessible>
@@ -65,12 +66,22 @@ private slots:
             QVERIFY2(child->rect().top() > previousTop, qPrintable(name));
             previousTop = child->rect().top();
             QVERIFY2(!child->state().invisible, qPrintable(name));
-            // A text that labels another object a screen reader reads with
-            // that object, not as the window's text.
+            // Each text is the dialog's own, which a screen reader then
+            // reads as the dialog's description rather than text by text.
             if (child->role() == QAccessible::StaticText) {
-                QVERIFY2(child->relations().isEmpty(), qPrintable(name));
+                const auto relations = child->relations();
+                QCOMPARE(relations.size(), 1);
+                QCOMPARE(relations.first().first->object(), help);
             }
         }
+        // The description: every text in reading order, which a screen
+        // reader reads whole as the dialog opens, in a language that writes
+        // no blanks between words as in one that does.
+        QStringList texts;
+        for (const auto& [label, text] : tavrel::shown::Help) {
+            texts << qtText(text);
+        }
+        QCOMPARE(dialog->text(QAccessible::Description), texts.join('\n'));
     }
 };
 

@@ -210,6 +210,47 @@ private slots:
         showsInTheOrderTyped(ScaleOut->lineEdit(), QStringLiteral("1/2.5"), fromTheRight);
     }
 
+    // A result wider than its field shows from its first character (a
+    // scale's "1/"), in a field that reads from either side: a click at the
+    // field's left edge lands before it.
+    void showsALongResultFromItsStart_data() {
+        QTest::addColumn<QString>("unitsIn");
+        QTest::addColumn<QString>("valueIn");
+        QTest::addColumn<QString>("scaleOut");
+        QTest::addColumn<QString>("valueOut");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<bool>("foundScale");
+        QTest::newRow("found scale") << "m"
+                                     << "100"
+                                     << "?"
+                                     << "1"
+                                     << "1/100000" << true;
+        QTest::newRow("result") << "m"
+                                << "12345678"
+                                << "1/1"
+                                << "0"
+                                << "12345678000.0" << false;
+    }
+    void showsALongResultFromItsStart() {
+        QFETCH(QString, unitsIn);
+        QFETCH(QString, valueIn);
+        QFETCH(QString, scaleOut);
+        QFETCH(QString, valueOut);
+        QFETCH(QString, result);
+        QFETCH(bool, foundScale);
+        UnitsIn->setCurrentText(unitsIn);
+        ValueIn->setText(valueIn);
+        ScaleOut->setEditText(scaleOut);
+        ValueOut->setText(valueOut);
+        QTest::mouseClick(Run, Qt::LeftButton);
+        QLineEdit* const field = foundScale ? ScaleOut->lineEdit() : ValueOut;
+        QCOMPARE(field->text(), result);
+        QVERIFY2(QFontMetrics(field->font()).horizontalAdvance(result) > field->width(), "the result fits its field");
+        // The field places its text when it paints it.
+        field->repaint();
+        QCOMPARE(field->cursorPositionAt(QPoint(0, field->height() / 2)), 0);
+    }
+
     // Every caption and message quotes its scales and numbers as English
     // does.
     void quotesNumbersAndScalesInTheirOrder() {
