@@ -1,14 +1,16 @@
 #include "ui/compact_list_style.hpp"
 
+#include "ui/button_label_style.hpp"
+
 #include <QApplication>
 #include <QStyleOptionComplex>
 
 namespace tavrel::ui {
 
-// Without a base of its own a proxy makes, when first used, the style the
-// application would have had: the desktop's, or the one that -style or
-// QT_STYLE_OVERRIDE asks for.
-CompactListStyle::CompactListStyle() = default;
+// Over the buttons' labels set right from the right. Without a base of its
+// own a proxy makes, when first used, the style the application would have
+// had: the desktop's, or the one that -style or QT_STYLE_OVERRIDE asks for.
+CompactListStyle::CompactListStyle() : QProxyStyle(new ButtonLabelStyle) {}
 
 void CompactListStyle::useForApplication() {
     if (qobject_cast<const CompactListStyle*>(QApplication::style()) == nullptr) {

@@ -8,7 +8,8 @@ namespace tavrel::ui {
 // window's lists are as narrow as their designed boxes (49 logical pixels
 // for a unit list), and a style's own button, about 19 pixels in Fusion,
 // leaves too little room for "ft/in" or "1/1200". Everything else, and the
-// look of the button itself, stays the running style's.
+// look of the button itself, stays the running style's (with its push
+// buttons' labels as ButtonLabelStyle sets them).
 class CompactListStyle final : public QProxyStyle {
     Q_OBJECT
 

@@ -156,6 +156,10 @@ private slots:
         QCOMPARE(answer.text, qtText(language_->invalidValueFrom));
         QCOMPARE(answer.buttonCount, 1);
         QCOMPARE(answer.okText, qtText(language_->ok));
+        // OK's icon and word centred together from either side, as Qt
+        // centres them from the left: within 3 pixels of the middle.
+        QVERIFY2(std::abs(answer.okInkOffset) <= 3,
+                 qPrintable(QStringLiteral("%1 px from the middle").arg(answer.okInkOffset)));
         QCOMPARE(window->focusWidget(), ValueIn);
         // In a language with a face of its own, that face draws the box's
         // message and button, whichever part of the environment named the

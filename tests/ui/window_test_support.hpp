@@ -9,15 +9,19 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGlyphRun>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 
@@ -146,7 +150,37 @@ struct AnsweredBox {
     int width = 0;            // of its window, as shown
     QStringList messageFaces; // the faces that draw its message
     QStringList buttonFaces;  // and its button's words
+    int okInkOffset = 0;      // how far OK's label stands from its centre
 };
+
+// How far the ink of a button's label, its icon and words, stands from the
+// middle of the button, in pixels across: 0 where it is centred. A
+// button's face changes only from top to bottom, so the ink is whatever
+// differs from the colour most of its row inside the frame has.
+inline int inkOffsetAcross(QWidget& button) {
+    const QImage picture = button.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect face = picture.rect().adjusted(3, 3, -3, -3);
+    int left = face.right();
+    int right = face.left();
+    for (int y = face.top(); y <= face.bottom(); ++y) {
+        QHash<QRgb, int> counts;
+        for (int x = face.left(); x <= face.right(); ++x) {
+            ++counts[picture.pixel(x, y)];
+        }
+        const QColor background(std::max_element(counts.cbegin(), counts.cend()).key());
+        for (int x = face.left(); x <= face.right(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            const int difference = std::abs(pixel.red() - background.red()) +
+                                   std::abs(pixel.green() - background.green()) +
+                                   std::abs(pixel.blue() - background.blue());
+            if (difference > 96) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return (left + right) / 2 - picture.width() / 2;
+}
 
 // Arms a timer that finds the next modal message box, records it and
 // presses its OK button, as a person would.
@@ -168,9 +202,15 @@ inline void answerNextMessageBox(AnsweredBox& answer) {
                 answer.messageFaces = facesDrawing(label->text(), label->font());
             }
         }
-        if (const QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
             answer.okText = ok->text();
             answer.buttonFaces = facesDrawing(ok->text(), ok->font());
+            // With an icon beside its word, as most desktops show it: the
+            // style's own, which a platform without one leaves out.
+            if (ok->icon().isNull()) {
+                ok->setIcon(ok->style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, ok));
+            }
+            answer.okInkOffset = inkOffsetAcross(*ok);
         }
         answer.focusWhileShown = QApplication::focusWidget();
         if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
