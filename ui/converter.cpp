@@ -153,12 +153,17 @@ void Converter::adjustToTheDesktop() {
     for (auto* caption : design_->F4N->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
         caption->setFont(shownFont(caption->font()));
         caption->setAttribute(Qt::WA_TranslucentBackground);
-        // The design links a caption to its field, as the page's label is
-        // for its field. Linked, a screen reader would say the caption
-        // ("Value to Convert From : Units") where the field has a name of
-        // its own ("Value to Convert From"), the one the page says; and a
-        // caption has no access key to give its field.
-        caption->setBuddy(nullptr);
+        // The design links a caption to its control, as the page's label
+        // is for its field, and a screen reader says a linked caption for
+        // the control. Where the caption says more than the control's own
+        // name, the page's ("Value to Convert From : Units" over "Value to
+        // Convert From"), it labels nothing here; a scale list keeps its
+        // caption, which is its name, and the only one Qt gives a list on
+        // Linux. A caption has no access key to give.
+        if (const QWidget* control = caption->buddy();
+            control != nullptr && caption->text() != control->accessibleName()) {
+            caption->setBuddy(nullptr);
+        }
         // The captions stand on the photograph's light sky, not on the
         // window: they keep the dark text of a light desktop whatever the
         // theme, where a dark theme's light text would all but vanish.

@@ -247,12 +247,16 @@ private slots:
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
         QVERIFY(accessible != nullptr);
         QCOMPARE(accessible->text(QAccessible::Description), accessibleName);
-        // Heard by its own name: a caption linked to it as its label would
-        // be said instead ("Value to Convert From : Units").
-        QVERIFY(accessible->relations(QAccessible::Label).isEmpty());
+        // Heard by its own name: a caption that labels it, which a screen
+        // reader says for it, says exactly that; one that says more ("Value
+        // to Convert From : Units") labels nothing.
+        const auto labels = accessible->relations(QAccessible::Label);
+        for (const auto& [label, relation] : labels) {
+            QCOMPARE(label->text(QAccessible::Name), accessibleName);
+        }
         if (!caption.isEmpty()) {
-            QAccessibleInterface* label = QAccessible::queryAccessibleInterface(window->findChild<QLabel*>(caption));
-            QVERIFY(label->relations().isEmpty());
+            const QString captionText = window->findChild<QLabel*>(caption)->text();
+            QCOMPARE(labels.size(), captionText == accessibleName ? 1 : 0);
         }
     }
 

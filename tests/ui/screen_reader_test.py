@@ -157,11 +157,12 @@ class ScreenReaderTest(unittest.TestCase):
                 if child["role"] == "label":
                     self.assertEqual(child["relations"], [["label-for", shown.HelpTitle]])
 
-    def enter(self, desktop, case):
+    def enter(self, desktop, case, texts):
         """Types the texts of case into the scale lists and value fields,
         from the value field that has the focus (the unit lists keep their
-        millimetres), and goes back to it; Orca names each field as the
-        Tab key reaches it."""
+        millimetres), and goes back to it. Orca names each field as the Tab
+        key reaches it, by its name before what it holds (texts, the
+        window's texts by control, which the typing updates)."""
         entries = cases.entries(case)
         self.assertEqual((entries["UnitsIn"], entries["UnitsOut"]), ("mm", "mm"))
         # ValueIn, Help, Run, ScaleOut, ScaleIn, ValueOut, Clear, UnitsIn,
@@ -169,22 +170,28 @@ class ScreenReaderTest(unittest.TestCase):
         desktop.xdotool("key", "ctrl+a")
         desktop.xdotool("type", entries["ValueIn"])
         for control, tabs in (("ScaleOut", 3), ("ScaleIn", 1), ("ValueOut", 1)):
-            desktop.hear([shown.AccessibleNames[control]], *["Tab"] * tabs)
+            heard = [shown.AccessibleNames[control]]
+            if control in shown.ScaleLists:
+                heard.append(texts[control])
+            desktop.hear(heard, *["Tab"] * tabs)
             desktop.xdotool("key", "ctrl+a")
             desktop.xdotool("type", entries[control])
         desktop.hear([shown.AccessibleNames["ValueIn"]], *["Tab"] * 4)
+        texts.update(entries)
 
     def test_orca_says_every_answer_and_each_field_by_its_name(self):
         desktop = screen_reader.Desktop(self)
         self.start(desktop)
         desktop.wait_to_hear([shown.AccessibleNames["ValueIn"]])
+        texts = dict(shown.Started)
         for case in (cases.Conversions[0], cases.FoundScales[0]):
             with self.subTest(case.name):
-                self.enter(desktop, case)
+                self.enter(desktop, case, texts)
                 # Enter calculates; the result is said where the focus
                 # stays, by the name of the control it is written into.
                 _, control, text = case.expected
                 desktop.hear([f"{shown.AccessibleNames[control]} {text}"], "Return")
+                texts[control] = text
         failure = next(case for case in cases.Failures if case.expected[2] == "ValueIn")
         desktop.xdotool("key", "ctrl+a")
         desktop.xdotool("type", failure.ValueIn)
