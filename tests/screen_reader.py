@@ -33,10 +33,12 @@ PATIENCE = 20
 
 Tools = ("Xvfb", "dbus-daemon", "xdotool", "orca")
 
-# An utterance in Orca's debug file: the text between the quotes, then the
-# voice it is said in. A text of several lines goes on over the file's
-# next lines.
-_Speech = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)? ?\{", re.S)
+# Orca's debug file is a record a time, each from a line that starts with
+# its time; a text of several lines goes on over the next lines.
+_Record = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ", re.M)
+# A record of what Orca says: the text between the quotes, then the voice
+# it is said in, if it says.
+_Speech = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)? ?(?:\{.*\})?\s*$", re.S)
 
 
 def missing_tools():
@@ -209,7 +211,8 @@ class Desktop:
         """All that Orca has written that it said, each utterance whole."""
         if not self.log.exists():
             return []
-        return _Speech.findall(self.log.read_text(errors="replace"))
+        records = _Record.split(self.log.read_text(errors="replace"))
+        return [found.group(1) for found in map(_Speech.match, records) if found]
 
     def hear(self, texts, *keys):
         """Types keys, then waits until Orca has said each of texts in that

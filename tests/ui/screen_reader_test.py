@@ -14,7 +14,7 @@ Reading a window over AT-SPI runs as this file with the argument "window",
 in the test's own session.
 
 Run by ctest as ui.screen_reader; by hand:
-  TAVREL_PROGRAM=build/ui/tavrel PYTHONPATH=.:tests:tests/web /usr/bin/python3 tests/ui/screen_reader_test.py
+  TAVREL_PROGRAM=build/ui/tavrel PYTHONPATH=.:tests/web /usr/bin/python3 tests/ui/screen_reader_test.py
 """
 
 import json
@@ -25,10 +25,10 @@ import time
 import unittest
 
 import cases
-import screen_reader
 import shown
 
 from i18n import catalogues
+from tests import screen_reader
 
 PATIENCE = screen_reader.PATIENCE
 

@@ -29,19 +29,26 @@ Flags = [
 _driver = None
 
 
-def start(prefs=None, logs=False):
+def start(prefs=None, logs=False, desktop=None):
     """A new browser with a profile of its own, and the preferences given;
-    with logs, it keeps its console and network logs. (driver, quit)."""
+    with logs, it keeps its console and network logs. With desktop, the
+    environment of a desktop (its display and buses), it runs there, not
+    headless, and gives its accessibility to assistive technology.
+    (driver, quit)."""
     profile = tempfile.mkdtemp(prefix="tavrel-chromium-")
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
-    for flag in Flags + [f"--user-data-dir={profile}"]:
+    if desktop is None:
+        flags = Flags
+    else:
+        flags = [flag for flag in Flags if not flag.startswith("--headless")] + ["--force-renderer-accessibility"]
+    for flag in flags + [f"--user-data-dir={profile}"]:
         options.add_argument(flag)
     if prefs:
         options.add_experimental_option("prefs", prefs)
     if logs:
         options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
-    session = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    session = webdriver.Chrome(service=Service("/usr/bin/chromedriver", env=desktop), options=options)
 
     def quit():
         session.quit()

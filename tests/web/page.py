@@ -36,8 +36,10 @@ class Page:
         self.wait_ready()
 
     def wait_ready(self, timeout=20):
+        """Until every control takes keys and clicks and is a screen
+        reader's: the page marks it 'tavrel-settled'."""
         WebDriverWait(self.driver, timeout).until(
-            lambda d: d.execute_script("return performance.getEntriesByName('tavrel-ready').length > 0")
+            lambda d: d.execute_script("return performance.getEntriesByName('tavrel-settled').length > 0")
         )
 
     def element(self, id):
@@ -90,6 +92,32 @@ class Page:
 
     def state(self):
         return self.driver.execute_script(_State, Entries)
+
+    def text_box(self, id):
+        """Where a field's text is drawn, its left and right edges: the
+        text in the field's own, user-agent shadow tree, whose boxes
+        Chromium gives, so that the field's scrolling and padding count.
+        Wider than the field, it runs on under its edges."""
+        driver = self.driver
+        document = driver.execute_cdp_cmd("DOM.getDocument", {"depth": 0})["root"]["nodeId"]
+        field = driver.execute_cdp_cmd("DOM.querySelector", {"nodeId": document, "selector": f"#{id}"})["nodeId"]
+        described = driver.execute_cdp_cmd("DOM.describeNode", {"nodeId": field, "depth": -1, "pierce": True})["node"]
+
+        def text(node):
+            if node.get("nodeType") == 3:
+                return node
+            for child in node.get("shadowRoots", []) + node.get("children", []):
+                found = text(child)
+                if found:
+                    return found
+            return None
+
+        found = text(described)
+        if found is None or found["nodeValue"] != self.element(id).get_property("value"):
+            raise AssertionError(f"{id}: its text is not in its shadow tree")
+        quads = driver.execute_cdp_cmd("DOM.getContentQuads", {"backendNodeId": found["backendNodeId"]})["quads"]
+        xs = [x for quad in quads for x in quad[0::2]]
+        return min(xs), max(xs)
 
     def items(self, id):
         """The items a list offers, in its order: a unit list's options, a

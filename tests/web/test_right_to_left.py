@@ -5,7 +5,9 @@ document reads from the right and the main window is its design mirrored
 at the right), the photograph as taken; what is typed and what Calculate
 writes read as typed, in fields that stand their text at the right; the
 "Error" box in the language; and every scale, number and form the help
-quotes reads in the order English writes it, as the browser lays it out."""
+quotes reads in the order English writes it, as the browser lays it out.
+A scale's text keeps clear of its list's arrow, drawn at the left, and on
+a phone stands in line with the values' text."""
 
 import unittest
 
@@ -22,6 +24,21 @@ from i18n import catalogues
 Asked = {"he-IL": "he", "ar": "ar"}
 
 Sizes = test_accessibility.Sizes
+
+# The phone of the scales' text, as tall as a phone's screen without its
+# browser's bars: its width is what counts.
+ScaleSizes = {"desktop": Sizes["desktop"], "phone": dict(Sizes["phone"], height=844)}
+
+# A scale as typed, and the fields whose text a scale stands in line with
+# on a phone, one under the other.
+Scale = "1/83.82"
+Values = ["ValueIn", "ValueOut"]
+
+# The scale list's arrow, by its field.
+_Arrow = """
+const box = document.getElementById(arguments[0]).parentElement.querySelector('button').getBoundingClientRect();
+return { left: box.left, right: box.right };
+"""
 
 _Boxes = """
 return Object.fromEntries(arguments[0].map((id) => {
@@ -130,6 +147,29 @@ class RightToLeftTest(unittest.TestCase):
                         self.assertEqual(
                             opened.driver.execute_script(_Field, field), {"direction": "ltr", "align": "right"}, field
                         )
+
+    def test_a_scale_clear_of_its_arrow_and_in_line_with_the_values(self):
+        # The arrow stands at the field's end, on the left where the page
+        # reads from the right; the text at the other side, where a value
+        # stands its text: the right, or the left in English.
+        for asked in [*Asked, "en"]:
+            rtl = asked != "en"
+            for size, metrics in ScaleSizes.items():
+                with self.subTest(asked=asked, size=size):
+                    opened = self.pages[asked]
+                    opened.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", metrics)
+                    opened.open()
+                    for id in shown.ScaleLists:
+                        opened.type_into(id, Scale)
+                    values = [opened.text_box(id) for id in Values]
+                    for id in shown.ScaleLists:
+                        left, right = opened.text_box(id)
+                        arrow = opened.driver.execute_script(_Arrow, id)
+                        self.assertTrue(right <= arrow["left"] or left >= arrow["right"], (id, left, right, arrow))
+                        self.assertEqual(arrow["left"] < left, rtl, id)
+                        if size == "phone":
+                            for value in values:
+                                self.assertAlmostEqual(right if rtl else left, value[1] if rtl else value[0], delta=0.5)
 
     def test_the_error_box_in_the_language(self):
         for asked, code in Asked.items():

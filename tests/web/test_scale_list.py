@@ -2,7 +2,8 @@
 field that keeps what is typed, with its drop-down button and a list that
 shows all of the engine's items at once on a desktop screen, picked from by
 the arrow keys and Enter or by a click, closed by Escape; Enter with the
-list closed calculates."""
+list closed calculates. A screen reader finds the field, a combobox, and
+not the button, which is the mouse's."""
 
 import unittest
 
@@ -11,15 +12,18 @@ from selenium.webdriver.common.keys import Keys
 
 import cases
 import page
+import shown
 import site_server
 
 ScaleLists = ["ScaleIn", "ScaleOut"]
 
-# The list, its field's and button's state, and every item's box.
+# Roles of text, not of a control: a caption's words, which name a list too.
+TextRoles = {"StaticText", "InlineTextBox", "LabelText"}
+
+# The list, its field's state, and every item's box.
 _Shown = """
 const field = document.getElementById(arguments[0]);
 const list = document.getElementById(field.getAttribute('aria-controls'));
-const button = field.parentElement.querySelector('button');
 const active = field.getAttribute('aria-activedescendant');
 const box = (e) => { const b = e.getBoundingClientRect();
                      return { top: b.top, bottom: b.bottom, left: b.left, right: b.right, height: b.height }; };
@@ -27,7 +31,7 @@ const at = (b) => document.elementFromPoint((b.left + b.right) / 2, (b.top + b.b
 const options = [...list.querySelectorAll('[role=option]')];
 return {
   open: !list.hidden && list.getClientRects().length > 0,
-  fieldExpanded: field.getAttribute('aria-expanded'), buttonExpanded: button.getAttribute('aria-expanded'),
+  fieldExpanded: field.getAttribute('aria-expanded'),
   active: active ? document.getElementById(active).textContent : null,
   selected: options.filter((o) => o.getAttribute('aria-selected') === 'true').map((o) => o.textContent),
   items: options.map((o) => ({ text: o.textContent, box: box(o), onTop: at(box(o)) === o })),
@@ -69,7 +73,7 @@ class ScaleListTest(unittest.TestCase):
     def assert_open_with_every_item_in_view(self, id):
         shown = self.shown(id)
         self.assertTrue(shown["open"])
-        self.assertEqual((shown["fieldExpanded"], shown["buttonExpanded"]), ("true", "true"))
+        self.assertEqual(shown["fieldExpanded"], "true")
         self.assertEqual([item["text"] for item in shown["items"]], self.page.items(id))
         self.assertFalse(shown["scrolls"], "the list scrolls on a screen with room for all of it")
         for item in shown["items"]:
@@ -81,7 +85,7 @@ class ScaleListTest(unittest.TestCase):
     def assert_closed(self, id):
         shown = self.shown(id)
         self.assertFalse(shown["open"])
-        self.assertEqual((shown["fieldExpanded"], shown["buttonExpanded"], shown["active"]), ("false", "false", None))
+        self.assertEqual((shown["fieldExpanded"], shown["active"]), ("false", None))
 
     def test_the_button_and_alt_down_show_every_item_at_once(self):
         for id in ScaleLists:
@@ -113,6 +117,32 @@ class ScaleListTest(unittest.TestCase):
         self.assertEqual(active.aria_role, "option")
         shown = self.shown("ScaleOut")
         self.assertEqual(shown["selected"], [shown["active"]])
+
+    def test_a_screen_reader_finds_each_field_and_no_arrow(self):
+        # Chromium's accessibility tree, as a screen reader gets it: each
+        # scale list one combobox of its name (with its list of that name
+        # while the list is down), the arrow beside it no control of its
+        # own; the window's buttons its three.
+        for down in (None, *ScaleLists):
+            with self.subTest(dropped_down=down):
+                self.page.open()
+                if down:
+                    self.page.click(down)
+                    self.page.keys(Keys.ALT, Keys.DOWN, Keys.NULL)
+                    self.assertTrue(self.shown(down)["open"])
+                nodes = self.page.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+                controls = [
+                    (node["role"]["value"], node.get("name", {}).get("value"))
+                    for node in nodes
+                    if not node.get("ignored") and node["role"]["value"] not in TextRoles
+                ]
+                for id in ScaleLists:
+                    name = shown.AccessibleNames[id]
+                    expected = ["combobox", "listbox"] if id == down else ["combobox"]
+                    self.assertEqual([role for role, named in controls if named == name], expected, id)
+                self.assertEqual(
+                    sorted(named for role, named in controls if role == "button"), sorted(shown.Buttons.values())
+                )
 
     def test_keys_pick_an_item(self):
         items = self.page.items("ScaleOut")

@@ -130,9 +130,14 @@ class _Filler:
 
     def combobox(self, widget, field):
         """An editable list as a combobox: its field, the button that
-        drops its list down (out of the tab order: the keyboard has Alt+Down)
-        and the list, which scale_list.js fills and drives. The three stand
-        in a holder that takes the designed box."""
+        drops its list down and the list, which scale_list.js fills and
+        drives. The three stand in a holder that takes the designed box.
+
+        The button is for a pointer alone, the arrow a mouse or a finger
+        presses: the keyboard has Alt+Down in the field, and a screen
+        reader has the field itself, a combobox that says whether its list
+        is down. Out of the tab order and hidden from assistive technology,
+        it is no second control of the same name to stop at."""
         items = f"{widget.name}Items"
         name = widget.text("accessibleName") or ""
         holder = ET.Element("div", id=combobox_holder(widget.name), attrib={"class": "scale-list"})
@@ -143,14 +148,7 @@ class _Filler:
         ET.SubElement(
             holder,
             "button",
-            {
-                "type": "button",
-                "class": "drop-down",
-                "tabindex": "-1",
-                "aria-label": name,
-                "aria-expanded": "false",
-                "aria-controls": items,
-            },
+            {"type": "button", "class": "drop-down", "tabindex": "-1", "aria-hidden": "true"},
         )
         self.ids.update({holder.get("id"), widget.name, items})
         ET.SubElement(

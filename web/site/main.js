@@ -1,6 +1,8 @@
-// Starts the page: the engine, the page's language, then the window's
-// Form_Load. The moment the window can calculate is marked 'tavrel-ready'
-// for tests and benchmarks.
+// Starts the page: the engine, the window's Form_Load, the page's
+// language, then the window's commands. The moment the window can
+// calculate is marked 'tavrel-ready' for tests and benchmarks; the moment
+// every control also takes keys and is a screen reader's, which comes
+// after, 'tavrel-settled' (converter.js says why it comes later).
 //
 // The build merges this module with every module it imports and writes
 // them into the page, with the engine's bytes beside (web/builder): a module
@@ -28,11 +30,16 @@ const translating =
     .then(({ loadTranslation }) => loadTranslation(language))
     .catch((error) => console.error(error));
 const engine = carriedEngine(document.getElementById(names.engine));
+// The lists get their items before anything is awaited, while the page
+// still loads, for a screen reader to take them in quietly (converter.js).
+const converter = new Converter(document, engine);
+const settled = converter.formLoad();
 const translation = translating && (await translating);
 // The "Error" box's OK says Qt's own word for OK, as the desktop's does.
 translation?.apply(document, { [names.ErrorOK]: names.ButtonsContext });
-new Converter(document, engine, translation).formLoad();
+converter.listen(translation);
 performance.mark('tavrel-ready');
+settled.then(() => performance.mark('tavrel-settled'));
 
 // Once the page is up, the service worker keeps the site for the next
 // visit, with or without a network.

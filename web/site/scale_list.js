@@ -36,7 +36,9 @@ export class ScaleList {
     const document = field.ownerDocument;
     this.#field = field;
     this.#list = document.getElementById(field.getAttribute('aria-controls'));
-    this.#button = field.parentElement.querySelector(`button[aria-controls="${this.#list.id}"]`);
+    // The arrow beside the field, for a pointer only: a screen reader
+    // has the field, which says whether the list is down.
+    this.#button = field.parentElement.querySelector('button');
 
     field.addEventListener('keydown', (event) => this.#key(event));
     // A typed key is the field's again: no item stays active.
@@ -199,7 +201,6 @@ export class ScaleList {
 
   #expanded(open) {
     this.#field.setAttribute('aria-expanded', String(open));
-    this.#button.setAttribute('aria-expanded', String(open));
   }
 
   #focusField() {
