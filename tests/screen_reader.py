@@ -109,10 +109,10 @@ class Desktop:
             GSETTINGS_BACKEND="memory",
             LC_ALL="C.UTF-8",
         )
-        self.env["DISPLAY"] = ":" + self._start_reading(
+        self.env["DISPLAY"] = ":" + self.start_reading(
             ["Xvfb", "-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp"]
         )
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = self._start_reading(
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self.start_reading(
             ["dbus-daemon", "--session", "--nofork", "--print-address=1"]
         )
         self.log = self.home / "orca.log"
@@ -173,7 +173,7 @@ class Desktop:
     def output(self, name):
         return (self.home / name).read_text(errors="replace")
 
-    def _start_reading(self, command):
+    def start_reading(self, command):
         """Starts command and returns the first line it writes."""
         process = subprocess.Popen(command, env=self.env, stdout=subprocess.PIPE)
         self.processes.append(process)

@@ -1,8 +1,8 @@
-"""The page as a screen reader gets it, as events over AT-SPI, the desktop's
-accessibility bus: Chromium runs, not headless, on an X server of the
-test's own (Xvfb), in a D-Bus session of its own where AT-SPI starts its
-bus as on a desktop, and a listener of the test's own (pyatspi) takes down
-the page's events that a screen reader acts on.
+"""The page as a screen reader gets it: Chromium runs, not headless, on a
+desktop of the test's own (tests/screen_reader.py: an X server and a D-Bus
+session where AT-SPI starts its bus as on a desktop), where a listener of
+the test's own (pyatspi) takes down the page's events that a screen reader
+acts on, and where Orca, as its command starts it, reads the page.
 
 As the page loads, in English and in a language read from the right, none
 of its controls tells of a selection, an active item or the focus: Orca
@@ -11,19 +11,14 @@ turns to focus mode. A selection the person makes is told, as ever. Each
 result Calculate writes is told once, as one text, the same result again
 as well.
 
-scripts/install-deps --tests installs Xvfb, D-Bus, AT-SPI and pyatspi;
-without one the test fails. The listener runs as this file with the
+scripts/install-deps --web (and --tests) installs Xvfb, D-Bus, AT-SPI,
+pyatspi and Orca; without one the test fails. The listener runs as this file with the
 argument "listen", under Debian's Python, which has pyatspi."""
 
 import json
-import os
-import select
-import subprocess
 import sys
-import tempfile
 import time
 import unittest
-from pathlib import Path
 
 from selenium.webdriver.common.keys import Keys
 
@@ -33,9 +28,6 @@ import page
 import shown
 import site_server
 from tests import screen_reader
-
-# How long anything the test waits for may take, in seconds.
-PATIENCE = 15
 
 # Chromium gives its accessibility to the bus, as it does where a screen
 # reader runs.
@@ -90,20 +82,6 @@ def listen(log):
     pyatspi.Registry.start()
 
 
-def read_line(pipe):
-    """The first line a process writes to pipe, waited for no longer than
-    the test's patience; "" if none came."""
-    line = b""
-    deadline = time.monotonic() + PATIENCE
-    while not line.endswith(b"\n"):
-        ready, _, _ = select.select([pipe], [], [], max(0, deadline - time.monotonic()))
-        chunk = os.read(pipe.fileno(), 1) if ready else b""
-        if not chunk:
-            break
-        line += chunk
-    return line.decode().strip()
-
-
 def said(text):
     """A text as a screen reader says it: blanks, the no-break space among
     them, are not said."""
@@ -111,61 +89,22 @@ def said(text):
 
 
 class ScreenReaderTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.processes = []
-        home = tempfile.TemporaryDirectory(prefix="tavrel-screen-reader-")
-        cls.addClassCleanup(home.cleanup)
-        cls.addClassCleanup(cls.stop)
-        cls.home = Path(home.name)
-        runtime = cls.home / "runtime"
-        runtime.mkdir(mode=0o700)
-        # Nothing of the caller's desktop: its display, its buses, its
-        # settings.
-        env = {
-            name: value
-            for name, value in os.environ.items()
-            if not name.startswith(("DISPLAY", "WAYLAND_", "DBUS_", "AT_SPI_", "XDG_"))
-        }
-        env.update(
-            HOME=str(cls.home),
-            XDG_RUNTIME_DIR=str(runtime),
-            XDG_CONFIG_HOME=str(cls.home / "config"),
-            GSETTINGS_BACKEND="memory",
-            **Accessible,
-        )
-        cls.env = env
-        env["DISPLAY"] = ":" + cls.start_reading(
-            ["Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"]
-        )
-        env["DBUS_SESSION_BUS_ADDRESS"] = cls.start_reading(
-            ["dbus-daemon", "--session", "--nofork", "--print-address=1"]
-        )
-        cls.log = cls.home / "events.log"
-        if cls.start_reading(["/usr/bin/python3", __file__, "listen", str(cls.log)]) != "listening":
-            raise RuntimeError("The listener did not start: is python3-pyatspi installed?")
-        cls.pages = {}
+    """The page's events over AT-SPI, as a screen reader takes them."""
+
+    def setUp(self):
+        # A desktop of the test's own (tests/screen_reader.py), with the
+        # listener, and a browser there in each language.
+        self.desktop = screen_reader.Desktop(self, orca=False, screen="1280x1024x24")
+        self.log = self.desktop.home / "events.log"
+        listening = self.desktop.start_reading(["/usr/bin/python3", __file__, "listen", str(self.log)])
+        self.assertEqual(listening, "listening", "The listener did not start: is python3-pyatspi installed?")
+        self.pages = {}
         for language, asked in Languages.items():
-            driver, quit = browser.start(prefs={"intl.accept_languages": asked}, desktop=env)
-            cls.addClassCleanup(quit)
-            cls.pages[language] = page.Page(site_server.shared().url, driver)
-
-    @classmethod
-    def start_reading(cls, command):
-        """Starts the command and returns the first line it writes."""
-        process = subprocess.Popen(command, env=cls.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        cls.processes.append(process)
-        line = read_line(process.stdout)
-        if not line:
-            raise RuntimeError(f"{command[0]} did not start")
-        return line
-
-    @classmethod
-    def stop(cls):
-        for process in reversed(cls.processes):
-            process.terminate()
-            process.wait(timeout=10)
-            process.stdout.close()
+            driver, quit = browser.start(
+                prefs={"intl.accept_languages": asked}, desktop={**self.desktop.env, **Accessible}
+            )
+            self.addCleanup(quit)
+            self.pages[language] = page.Page(site_server.shared().url, driver)
 
     def events(self):
         """Every event taken down so far, each a whole line."""
@@ -173,7 +112,7 @@ class ScreenReaderTest(unittest.TestCase):
 
     def events_after(self, count, until, what):
         """The events after the first count, once until(them) holds."""
-        deadline = time.monotonic() + PATIENCE
+        deadline = time.monotonic() + screen_reader.PATIENCE
         while True:
             events = self.events()[count:]
             if until(events):
