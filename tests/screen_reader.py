@@ -5,11 +5,13 @@ X server (xdotool), to whichever window has the keyboard.
 
 Orca is started as its command starts it, `orca --debug-file FILE
 --user-prefs FOLDER`, and nothing of it is replaced: what it says is the
-debug file's "SPEECH OUTPUT" lines. Orca writes that file in blocks, so
-while a test waits for a text it presses Shift, which no program here
-takes and which gives Orca more to write; the file is read whole once Orca
-has ended in order (SIGTERM, which Orca takes at its next event, a Shift
-again). Orca refuses to start beside another Orca of the same user.
+debug file's "SPEECH OUTPUT" records. The debug file is a terminal whose
+output the test copies into a file: Orca writes a file in blocks, but a
+terminal line by line, so each text can be read as Orca says it, with no
+key pressed to push a block out (a key that meets Orca registering for
+the keyboard hangs both). Orca is ended in order (SIGTERM, which it takes
+at its next event, a Shift) and its whole log read. Orca refuses to start
+beside another Orca of the same user.
 
 scripts/install-deps --tests installs Xvfb, xdotool, D-Bus, AT-SPI and
 Orca; without one the test fails. The tests of the desktop program and of
@@ -239,15 +241,20 @@ class Desktop:
         self.heard.extend(texts)
 
     def end(self):
-        """Ends Orca in order and returns all it said, read from its whole
-        log; fails unless that holds every text heard, in order."""
+        """Ends Orca and returns all it said, read from its whole log; fails
+        unless that holds every text heard, in order. The terminal has
+        every line Orca wrote: one that does not end in order in time (a
+        slow program, or a key that meets Orca leaving the keyboard) is
+        stopped."""
         self.orca.send_signal(signal.SIGTERM)
-        deadline = time.monotonic() + PATIENCE
-        while self.orca.poll() is None:
-            self.test.assertLess(time.monotonic(), deadline, "Orca did not end")
+        deadline = time.monotonic() + PATIENCE / 2
+        while self.orca.poll() is None and time.monotonic() < deadline:
             # Orca takes the signal when it next has an event to handle.
             self.xdotool("key", "shift")
-            time.sleep(0.2)
+            time.sleep(0.5)
+        if self.orca.poll() is None:
+            self.orca.kill()
+            self.orca.wait()
         # All that Orca wrote, once nothing holds the terminal open.
         self._close_terminal()
         self._copying.join(PATIENCE)
