@@ -7,6 +7,7 @@ from selenium.webdriver.support.ui import Select, WebDriverWait
 
 import browser
 import shown
+import site_server
 
 # The six entry controls, in the window's order, and those typed into.
 Entries = shown.Entries
@@ -26,6 +27,15 @@ return {
 """
 
 
+def in_language(asked, cleanup, desktop=None):
+    """The site's page in a browser of its own whose language list is
+    asked ("he-IL", "de, en"), which cleanup ends (a test's addCleanup or a
+    class's addClassCleanup); on desktop, as browser.start runs it."""
+    driver, quit = browser.start(prefs={"intl.accept_languages": asked}, desktop=desktop)
+    cleanup(quit)
+    return Page(site_server.shared().url, driver)
+
+
 class Page:
     def __init__(self, url, session=None):
         self.url = url
@@ -34,6 +44,11 @@ class Page:
     def open(self):
         self.driver.get(self.url)
         self.wait_ready()
+
+    def open_at(self, metrics):
+        """Opens the page on a screen of DevTools' device metrics."""
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", metrics)
+        self.open()
 
     def wait_ready(self, timeout=20):
         """Until every control takes keys and clicks and is a screen

@@ -19,10 +19,8 @@ from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.keys import Keys
 
-import browser
 import page
 import shown
-import site_server
 import test_language
 
 Phone = {"width": 390, "height": 740, "deviceScaleFactor": 3, "mobile": True}
@@ -158,17 +156,15 @@ def overlap(one, other):
 class PhoneHelpTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.pages = {}
-        for language, code in {**Languages, **Covering, **Heard}.items():
-            driver, quit = browser.start(prefs={"intl.accept_languages": language})
-            cls.addClassCleanup(quit)
-            cls.pages[language] = (page.Page(site_server.shared().url, driver), code)
+        cls.pages = {
+            language: (page.in_language(language, cls.addClassCleanup), code)
+            for language, code in {**Languages, **Covering, **Heard}.items()
+        }
 
     def open(self, language, metrics):
         opened, code = self.pages[language]
-        opened.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", metrics)
         self.addCleanup(opened.driver.execute_cdp_cmd, "Emulation.clearDeviceMetricsOverride", {})
-        opened.open()
+        opened.open_at(metrics)
         return opened, code
 
     def wordings(self, code):

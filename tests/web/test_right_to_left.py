@@ -13,10 +13,8 @@ import unittest
 
 from selenium.webdriver.common.keys import Keys
 
-import browser
 import page
 import shown
-import site_server
 import test_accessibility
 from i18n import catalogues
 
@@ -97,16 +95,11 @@ return { left: photo.left - client.left, top: photo.top - client.top, width: pho
 class RightToLeftTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.pages = {}
-        for asked in [*Asked, "en"]:
-            driver, quit = browser.start(prefs={"intl.accept_languages": asked})
-            cls.addClassCleanup(quit)
-            cls.pages[asked] = page.Page(site_server.shared().url, driver)
+        cls.pages = {asked: page.in_language(asked, cls.addClassCleanup) for asked in [*Asked, "en"]}
 
     def open(self, asked, size):
         opened = self.pages[asked]
-        opened.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", Sizes[size])
-        opened.open()
+        opened.open_at(Sizes[size])
         return opened
 
     def test_the_window_mirrored_the_photograph_as_taken(self):

@@ -22,11 +22,9 @@ import unittest
 
 from selenium.webdriver.common.keys import Keys
 
-import browser
 import cases
 import page
 import shown
-import site_server
 from tests import screen_reader
 
 # Chromium gives its accessibility to the bus, as it does where a screen
@@ -98,13 +96,10 @@ class ScreenReaderTest(unittest.TestCase):
         self.log = self.desktop.home / "events.log"
         listening = self.desktop.start_reading(["/usr/bin/python3", __file__, "listen", str(self.log)])
         self.assertEqual(listening, "listening", "The listener did not start: is python3-pyatspi installed?")
-        self.pages = {}
-        for language, asked in Languages.items():
-            driver, quit = browser.start(
-                prefs={"intl.accept_languages": asked}, desktop={**self.desktop.env, **Accessible}
-            )
-            self.addCleanup(quit)
-            self.pages[language] = page.Page(site_server.shared().url, driver)
+        desktop = {**self.desktop.env, **Accessible}
+        self.pages = {
+            language: page.in_language(asked, self.addCleanup, desktop) for language, asked in Languages.items()
+        }
 
     def events(self):
         """Every event taken down so far, each a whole line."""
@@ -188,9 +183,7 @@ class OrcaTest(unittest.TestCase):
 
     def test_orca_reads_the_page_as_it_loads_and_says_a_result(self):
         desktop = screen_reader.Desktop(self, screen="1280x1024x24")
-        driver, quit = browser.start(prefs={"intl.accept_languages": "en"}, desktop={**desktop.env, **Accessible})
-        self.addCleanup(quit)
-        opened = page.Page(site_server.shared().url, driver)
+        opened = page.in_language("en", self.addCleanup, {**desktop.env, **Accessible})
         opened.open()
         # Orca reads the page from its top as it loads, where a unit list
         # that told of its selection would have it read that list alone.

@@ -10,10 +10,8 @@ import unittest
 
 from selenium.webdriver.common.keys import Keys
 
-import browser
 import cases
 import page
-import site_server
 import test_accessibility
 
 # The browser's language list, by the language it gives the page.
@@ -146,17 +144,13 @@ def said(text):
 class WrittenTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.pages = {}
-        for language, asked in Languages.items():
-            driver, quit = browser.start(prefs={"intl.accept_languages": asked})
-            cls.addClassCleanup(quit)
-            driver.set_script_timeout(30)
-            cls.pages[language] = page.Page(site_server.shared().url, driver)
+        cls.pages = {language: page.in_language(asked, cls.addClassCleanup) for language, asked in Languages.items()}
+        for opened in cls.pages.values():
+            opened.driver.set_script_timeout(30)
 
     def open(self, language, size):
         opened = self.pages[language]
-        opened.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", Sizes[size])
-        opened.open()
+        opened.open_at(Sizes[size])
         return opened
 
     def focus_run(self, opened):
