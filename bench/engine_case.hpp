@@ -2,7 +2,7 @@
 
 // A case the benchmark times. The cases themselves are the benchmarked rows
 // of tests/data/cases.json, which the build writes into
-// bench/engine_cases.hpp (tests/expected_headers.py).
+// bench/engine_cases.hpp (tests/expected/headers.py).
 
 #include "engine/calculate.hpp"
 

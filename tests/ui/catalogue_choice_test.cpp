@@ -1,13 +1,11 @@
 // Which catalogue speaks the languages a user asks for: by language and
 // region, Chinese by its script, a language by itself, English by none.
-// The rows are tests/data/language_choice.json, which the page's rule runs
-// too (tests/web/test_language_rule.py), compiled into this test.
+// The rows are tests/data/language_choice.json's, which the page's rule
+// runs too (tests/web/test_language_rule.py).
+#include "tests/language_choice.hpp"
 #include "ui/translations.hpp"
+#include "window_test_support.hpp"
 
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTest>
 
 using namespace tavrel::ui;
@@ -19,21 +17,11 @@ private slots:
     void choosesTheCatalogueUsersExpect_data() {
         QTest::addColumn<QStringList>("asked");
         QTest::addColumn<QString>("catalogue");
-        QFile file(QStringLiteral(":/data/language_choice.json"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QJsonArray rows = QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("rows")).toArray();
-        QVERIFY(!rows.isEmpty());
-        for (const auto& row : rows) {
-            QStringList asked;
-            for (const auto& tag : row[QLatin1String("asked")].toArray()) {
-                asked << tag.toString();
-            }
+        for (const auto& row : tavrel::language_choice::Rows) {
+            const QString asked = tavrel::test::qtText(row.asked);
             // English needs no catalogue: the rule gives none for it.
-            QString speaks = row[QLatin1String("speaks")].toString();
-            if (speaks == QLatin1String("en")) {
-                speaks.clear();
-            }
-            QTest::newRow(qPrintable(asked.join(QLatin1Char(',')))) << asked << speaks;
+            const QString speaks = row.speaks == "en" ? QString() : tavrel::test::qtText(row.speaks);
+            QTest::newRow(qPrintable(asked)) << asked.split(QLatin1Char(',')) << speaks;
         }
     }
     void choosesTheCatalogueUsersExpect() {

@@ -6,15 +6,15 @@ accessibility bus and, where the test listens, Orca as its command starts
 it. The test reads the help window over that bus as assistive technology
 reads it (pyatspi), and it hears Orca say the answers, the names of the
 fields, the "Error" box and the help. The texts expected are the tests'
-own (tests/data/shown.json and cases.json, read through tests/web/shown.py
-and cases.py), and in another language its catalogue's translations
+own (tests/data/shown.json and cases.json, read through tests.expected),
+and in another language its catalogue's translations
 (i18n/catalogues.py).
 
 Reading a window over AT-SPI runs as this file with the argument "window",
 in the test's own session.
 
 Run by ctest as ui.screen_reader; by hand:
-  TAVREL_PROGRAM=build/ui/tavrel PYTHONPATH=.:tests/web /usr/bin/python3 tests/ui/screen_reader_test.py
+  TAVREL_PROGRAM=build/ui/tavrel PYTHONPATH=. /usr/bin/python3 tests/ui/screen_reader_test.py
 """
 
 import json
@@ -24,11 +24,10 @@ import sys
 import time
 import unittest
 
-import cases
-import shown
 
 from i18n import catalogues
 from tests import screen_reader
+from tests.expected import cases, shown
 
 PATIENCE = screen_reader.PATIENCE
 

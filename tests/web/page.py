@@ -6,8 +6,8 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select, WebDriverWait
 
 import browser
-import shown
 import site_server
+from tests.expected import shown
 
 # The six entry controls, in the window's order, and those typed into.
 Entries = shown.Entries

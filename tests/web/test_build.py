@@ -11,10 +11,10 @@ import xml.etree.ElementTree as ET
 from unittest import mock
 
 import page
-import shown
 from i18n import qt_texts
 from web.builder import assemble, catalogues, names, ui_design
 from web.host import policy
+from tests.expected import shown
 
 Manifest = {"description": "d", "theme_color": "#000", "background_color": "#fff"}
 

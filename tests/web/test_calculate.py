@@ -4,10 +4,9 @@ focus its table expects, and nothing else in the window changed."""
 
 import unittest
 
-import cases
 import page
-import shown
 import site_server
+from tests.expected import cases, shown
 
 # The engine's kinds of failure, as the page's engine module names them.
 _Kinds = """

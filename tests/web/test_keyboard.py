@@ -6,10 +6,9 @@ import unittest
 from selenium.common.exceptions import ElementClickInterceptedException
 from selenium.webdriver.common.keys import Keys
 
-import cases
 import page
-import shown
 import site_server
+from tests.expected import cases, shown
 
 # The help's texts by their ids: its first heading has none, its name
 # being the main window's Help button's, which keeps it.

@@ -11,23 +11,26 @@ asks for no catalogue.
 Headless Chromium takes navigator.languages from the intl.accept_languages
 preference (or --accept-lang), not from --lang."""
 
+import re
 import unittest
 
 from selenium.webdriver.common.keys import Keys
 
 import browser
 import page
-import shown
 import site_server
 import test_accessibility
 import test_offline
 from i18n import catalogues
 from i18n.qt_texts import ButtonsContext, OkButton, qt_text
+from tests.expected import language_choice, shown
 
 # The browser's language list, and the catalogue it should get.
 Translated = {"de": "de-DE,de,en-US,en", "ja": "ja"}
 # A German in the list, after English: English wins.
 EnglishFirst = "en-US,en,de"
+# A language tag as a browser's list holds it: "zh-Hant-HK", "pt-BR", "TR".
+BrowserTag = re.compile(r"[A-Za-z]{2,3}(-[A-Za-z0-9]{2,8})*")
 
 
 Sizes = test_accessibility.Sizes
@@ -222,35 +225,23 @@ class OtherLanguagesTest(unittest.TestCase):
                 self.assertEqual((ok.text, ok.accessible_name), (word, word))
 
     def test_the_catalogue_users_expect(self):
-        # The browser's list and the page's language: Chinese by its script,
-        # Portuguese by the one catalogue it has, English where it comes
-        # first, and as the desktop program takes them (catalogue_choice_test).
+        # The browser's list and the page's language, on every row of the
+        # table that the desktop program's rule runs too (catalogue_choice_test)
+        # whose languages a browser can ask for: tags as a browser writes
+        # them, not a desktop's LANG ("de_DE.UTF-8").
+        rows = [row for row in language_choice.Rows if row.asked and all(map(BrowserTag.fullmatch, row.asked))]
+        self.assertGreater(len(rows), len(language_choice.Rows) // 2)
         driver, quit = chromium(EnglishFirst)
         self.addCleanup(quit)
         opened = page.Page(site_server.shared().url, driver)
         agent = driver.execute_script("return navigator.userAgent")
-        for wanted, lang in [
-            ("zh-CN", "zh-CN"),
-            ("zh", "zh-CN"),
-            ("zh-SG", "zh-CN"),
-            ("zh-Hans", "zh-CN"),
-            ("zh-TW", "zh-TW"),
-            ("zh-HK", "zh-TW"),
-            ("zh-Hant-HK", "zh-TW"),
-            ("pt-BR", "pt-BR"),
-            ("pt-PT", "pt-BR"),
-            ("pt", "pt-BR"),
-            ("ko-KR", "ko"),
-            ("tr-TR", "tr"),
-            ("uk", "uk"),
-            ("sv,hu", "hu"),
-            ("en-GB,ru", "en"),
-            ("sv", "en"),
-        ]:
+        for row in rows:
+            wanted = ",".join(row.asked)
             with self.subTest(wanted):
                 driver.execute_cdp_cmd("Emulation.setUserAgentOverride", {"userAgent": agent, "acceptLanguage": wanted})
                 opened.open()
-                self.assertEqual(driver.execute_script("return document.documentElement.lang"), lang)
+                lang = driver.execute_script("return document.documentElement.lang")
+                self.assertEqual(lang, row.speaks.replace("_", "-"))
 
     def test_english_first_asks_for_no_catalogue_nor_keeps_one(self):
         driver, quit = chromium(EnglishFirst)

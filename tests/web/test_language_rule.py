@@ -9,11 +9,11 @@ import pathlib
 import subprocess
 import unittest
 
+from tests.expected import language_choice
 from web.builder import catalogues
 
 Root = pathlib.Path(__file__).resolve().parents[2]
 Rule = Root / "web" / "site" / "languages.js"
-Table = Root / "tests" / "data" / "language_choice.json"
 
 # Reads [codes, [asked, ...]] on its standard input and writes the rule's
 # answer for each list asked.
@@ -28,8 +28,9 @@ console.log(JSON.stringify(lists.map((asked) => chosenLanguage(codes, asked))));
 
 def rows():
     """(asked, the site's code of the catalogue expected, None for English)."""
-    table = json.loads(Table.read_text(encoding="utf-8"))["rows"]
-    return [(row["asked"], None if row["speaks"] == "en" else row["speaks"].replace("_", "-")) for row in table]
+    return [
+        (list(row.asked), None if row.speaks == "en" else row.speaks.replace("_", "-")) for row in language_choice.Rows
+    ]
 
 
 class LanguageRuleTest(unittest.TestCase):

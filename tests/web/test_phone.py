@@ -11,10 +11,9 @@ import unittest
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-import cases
 import page
-import shown
 import site_server
+from tests.expected import cases, shown
 
 Phone = {"width": 390, "height": 740, "deviceScaleFactor": 3, "mobile": True}
 

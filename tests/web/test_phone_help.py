@@ -20,8 +20,8 @@ from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.keys import Keys
 
 import page
-import shown
 import test_language
+from tests.expected import shown
 
 Phone = {"width": 390, "height": 740, "deviceScaleFactor": 3, "mobile": True}
 Desktop = {"width": 1280, "height": 900, "deviceScaleFactor": 1, "mobile": False}

@@ -14,9 +14,9 @@ import unittest
 from selenium.webdriver.common.keys import Keys
 
 import page
-import shown
 import test_accessibility
 from i18n import catalogues
+from tests.expected import shown
 
 # The browser's language list, and the catalogue it should get.
 Asked = {"he-IL": "he", "ar": "ar"}

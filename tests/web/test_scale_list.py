@@ -10,10 +10,9 @@ import unittest
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-import cases
 import page
-import shown
 import site_server
+from tests.expected import cases, shown
 
 ScaleLists = ["ScaleIn", "ScaleOut"]
 

@@ -22,10 +22,9 @@ import unittest
 
 from selenium.webdriver.common.keys import Keys
 
-import cases
 import page
-import shown
 from tests import screen_reader
+from tests.expected import cases, shown
 
 # Chromium gives its accessibility to the bus, as it does where a screen
 # reader runs.

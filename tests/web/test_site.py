@@ -18,9 +18,9 @@ from fontTools.ttLib import TTFont
 
 import browser
 import page
-import shown
 import site_server
 from web.host import policy
+from tests.expected import shown
 
 # What the page may run and style: its own files, the script and style
 # the build wrote into it (by their hashes), and compiled WebAssembly.

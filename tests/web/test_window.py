@@ -7,8 +7,8 @@ import unittest
 from selenium.webdriver.common.keys import Keys
 
 import page
-import shown
 import site_server
+from tests.expected import shown
 
 # Left, top, width and height in twips, within F4N.
 Designed = {

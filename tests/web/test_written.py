@@ -10,9 +10,9 @@ import unittest
 
 from selenium.webdriver.common.keys import Keys
 
-import cases
 import page
 import test_accessibility
+from tests.expected import cases
 
 # The browser's language list, by the language it gives the page.
 Languages = {"en": "en", "he": "he-IL"}

@@ -33,13 +33,14 @@ import tempfile
 
 from selenium.webdriver.support.ui import WebDriverWait
 
+from tests.expected import cases  # the tests' cases
+
 Here = pathlib.Path(__file__).resolve().parent
 Root = Here.parent.parent
 sys.path.insert(0, str(Root / "tests" / "web"))
 
 from browser import start as start_chromium  # noqa: E402  the tests' Chromium, started the same way
 from site_server import SiteServer as Server  # noqa: E402  and their server
-import cases  # noqa: E402  and their cases
 
 # How the page is loaded: anew (no HTTP cache, no service worker), and
 # again under the service worker it registered (the minimal page under

@@ -1,38 +1,36 @@
 """Writes what the tests expect as the C++ headers the C++ tests and the
-benchmark include, from tests/data/shown.json and tests/data/cases.json,
-where it is written once for the C++ and the Python tests alike:
+benchmark include, from tests/data/, where it is written once for the C++
+and the Python tests alike:
 
-    python3 tests/expected_headers.py GENERATED HEADER...
+    python3 -B -m tests.expected.headers GENERATED HEADER...
 
-writes each HEADER, one of the three below, under the folder GENERATED,
-which the build puts on the include path (cmake/ExpectedHeaders.cmake):
+from the project's root writes each HEADER, one of the four below, under
+the folder GENERATED, which the build puts on the include path
+(cmake/ExpectedHeaders.cmake):
 
 - tests/shown.hpp: what the windows must show (tavrel::shown), the types of
   its tables in tests/shown_types.hpp;
 - tests/cases.hpp: the cases of the Calculate command that the page's and
   the window's tests share (tavrel::cases; tests/case_types.hpp);
+- tests/language_choice.hpp: which catalogue speaks the languages a user
+  asks for (tavrel::language_choice);
 - bench/engine_cases.hpp: the cases the benchmark times (tavrel::bench;
   bench/engine_case.hpp).
 
-It reads the files through the Python tests' own readers, tests/web/shown.py
-and tests/web/cases.py, so that the tests of both languages take the same
-texts and rows in the same way. A header is written only where it changes,
-so that a change elsewhere in the files rebuilds nothing."""
+It reads the files through the Python tests' own readers (shown, cases and
+language_choice of this package), so that the tests of both languages take
+the same texts and rows in the same way. A header is written only where it
+changes, so that a change elsewhere in the files rebuilds nothing."""
 
 import pathlib
 import sys
 
-# The readers, imported from the source tree, leave no compiled copy there.
-sys.dont_write_bytecode = True
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent / "web"))
-
-import cases  # noqa: E402
-import shown  # noqa: E402
+from tests.expected import cases, language_choice, shown
 
 Preamble = """#pragma once
 
 // {what}.
-// Written by tests/expected_headers.py at build time from
+// Written by tests/expected/headers.py at build time from
 // tests/data/{source}; edit that, not this.
 """
 
@@ -151,6 +149,35 @@ using shown::Named;
     )
 
 
+def language_choice_header():
+    # A row's languages as one text, separated by commas, which no language
+    # tag holds: a table of constant rows of as many texts as each asks.
+    rows = "".join(
+        f"    LanguageChoice{{{literal(','.join(row.asked))}, {literal(row.speaks)}}},\n"
+        for row in language_choice.Rows
+    )
+    return (
+        Preamble.format(what="Which catalogue speaks the languages a user asks for", source="language_choice.json")
+        + """
+#include <array>
+#include <string_view>
+
+namespace tavrel::language_choice {
+
+// The languages asked for, most wanted first and separated by commas, and
+// the catalogue that speaks them ("en" for English, which has none).
+struct LanguageChoice {
+    std::string_view asked;
+    std::string_view speaks;
+};
+
+inline constexpr std::array Rows{
+"""
+        + rows
+        + "};\n\n} // namespace tavrel::language_choice\n"
+    )
+
+
 def bench_case(case):
     # NamedEntries spells each control's name with a small first letter.
     entries = ", ".join(f".{name[0].lower()}{name[1:]} = {literal(text)}" for name, text in cases.entries(case).items())
@@ -178,13 +205,18 @@ inline constexpr std::array EngineCases{
     )
 
 
-Headers = {"tests/shown.hpp": shown_header, "tests/cases.hpp": cases_header, "bench/engine_cases.hpp": bench_header}
+Headers = {
+    "tests/shown.hpp": shown_header,
+    "tests/cases.hpp": cases_header,
+    "tests/language_choice.hpp": language_choice_header,
+    "bench/engine_cases.hpp": bench_header,
+}
 
 
 def main(generated, *headers):
     for header in headers:
         if header not in Headers:
-            sys.exit(f"expected_headers.py: no header {header}; it writes {', '.join(Headers)}")
+            sys.exit(f"tests/expected/headers.py: no header {header}; it writes {', '.join(Headers)}")
         path = pathlib.Path(generated) / header
         text = Headers[header]()
         if not path.exists() or path.read_text(encoding="utf-8") != text:
@@ -194,5 +226,5 @@ def main(generated, *headers):
 
 if __name__ == "__main__":
     if len(sys.argv) < 3:
-        sys.exit(f"usage: {sys.argv[0]} GENERATED HEADER...")
+        sys.exit("usage: python3 -B -m tests.expected.headers GENERATED HEADER...")
     main(*sys.argv[1:])

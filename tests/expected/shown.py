@@ -6,7 +6,7 @@ failures' messages, the lists, the texts the window opens with and the
 help's texts, and a few texts of the translated windows. Every test that
 needs one takes it from here; a test that only needs whatever the engine
 lists asks the engine. The build writes the C++ tests' tests/shown.hpp
-from the names below (tests/expected_headers.py), so the file has this one
+from the names below (tests/expected/headers.py), so the file has this one
 reader."""
 
 import json

@@ -5,13 +5,13 @@ under the same names, with the outcome those tables expect: the text
 written and where, or the kind of failure and the control to focus. A kind
 is named as the engine names it; its message is the engine's. The build
 writes the C++ tests' tests/cases.hpp and the benchmark's
-bench/engine_cases.hpp from the rows below (tests/expected_headers.py)."""
+bench/engine_cases.hpp from the rows below (tests/expected/headers.py)."""
 
 import json
 import pathlib
 from collections import namedtuple
 
-import shown
+from tests.expected import shown
 
 _Data = json.loads((pathlib.Path(__file__).resolve().parent.parent / "data" / "cases.json").read_text(encoding="utf-8"))
 
