@@ -85,6 +85,15 @@ def said(text):
     return " ".join(text.split())
 
 
+def moving_pointer(desktop):
+    """Moves the pointer to and fro over the middle of the browser's window
+    (tests/web/browser.py's size) for two seconds, from now on."""
+    moves = []
+    for _ in range(20):
+        moves += ["mousemove", "620", "440", "sleep", "0.05", "mousemove", "660", "460", "sleep", "0.05"]
+    return desktop.start(["xdotool", *moves], "pointer.log")
+
+
 class ScreenReaderTest(unittest.TestCase):
     """The page's events over AT-SPI, as a screen reader takes them."""
 
@@ -120,9 +129,13 @@ class ScreenReaderTest(unittest.TestCase):
             for visit in range(2):
                 with self.subTest(language=language, visit=visit):
                     count = len(self.events())
+                    # A mouse that moves over the page as it loads, as a
+                    # window that opens under the pointer moves it.
+                    moving = moving_pointer(self.desktop)
                     # Open once every control is a screen reader's, the
                     # load heard, and a moment on for whatever follows it.
                     opened.open()
+                    moving.wait()
                     self.events_after(
                         count, lambda events: any(e["type"] == "document:load-complete" for e in events), "the load"
                     )
@@ -183,7 +196,9 @@ class OrcaTest(unittest.TestCase):
     def test_orca_reads_the_page_as_it_loads_and_says_a_result(self):
         desktop = screen_reader.Desktop(self, screen="1280x1024x24")
         opened = page.in_language("en", self.addCleanup, {**desktop.env, **Accessible})
+        moving = moving_pointer(desktop)
         opened.open()
+        moving.wait()
         # Orca reads the page from its top as it loads, where a unit list
         # that told of its selection would have it read that list alone.
         desktop.wait_to_hear(

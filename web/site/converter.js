@@ -136,7 +136,10 @@ export class Converter {
 // brings its accessibility up to date with the load as it draws the next
 // frame, but only once the browser has taken its update before, which may
 // keep it waiting while the page loads. Or until the first key or pointer,
-// which must reach them. Resolves once they are no longer inert.
+// which must reach them. Not a pointer's move: Chromium sends one as the
+// page is first laid out under a pointer that rests where the page comes,
+// before its accessibility has the lists. Resolves once they are no longer
+// inert.
 // Past the frames after the load, how long the lists wait on, in
 // milliseconds: room for the browser to take Chromium's update before the
 // load's, which it may be slow to do while a screen reader takes in the
@@ -149,8 +152,10 @@ function quietly(lists) {
     list.inert = true;
   }
   return new Promise((resolve) => {
-    const inputs = ['keydown', 'pointerdown', 'pointermove'];
+    const inputs = ['keydown', 'pointerdown'];
+    let timer;
     const give = () => {
+      window.clearTimeout(timer);
       for (const type of inputs) {
         window.removeEventListener(type, give, true);
       }
@@ -163,7 +168,11 @@ function quietly(lists) {
       window.addEventListener(type, give, true);
     }
     const settle = () =>
-      window.requestAnimationFrame(() => window.requestAnimationFrame(() => window.setTimeout(give, Moment)));
+      window.requestAnimationFrame(() =>
+        window.requestAnimationFrame(() => {
+          timer = window.setTimeout(give, Moment);
+        }),
+      );
     if (window.document.readyState === 'complete') {
       settle();
     } else {
