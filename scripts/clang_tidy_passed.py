@@ -28,6 +28,8 @@ import sys
 
 Root = pathlib.Path(__file__).resolve().parent.parent
 Cache = pathlib.Path(os.environ.get("XDG_CACHE_HOME") or pathlib.Path.home() / ".cache") / "tavrel" / "clang-tidy"
+# The clang-tidy of the tree's one LLVM release.
+ClangTidy = "clang-tidy-" + (Root / "cmake" / "llvm-version").read_text(encoding="utf-8").strip()
 
 
 def commands(build):
@@ -36,7 +38,7 @@ def commands(build):
 
 
 def tool_and_configuration():
-    version = subprocess.run(["clang-tidy-14", "--version"], capture_output=True, text=True, check=True).stdout
+    version = subprocess.run([ClangTidy, "--version"], capture_output=True, text=True, check=True).stdout
     configurations = sorted(
         path for path in Root.rglob(".clang-tidy") if not any(part.startswith("build") for part in path.parts)
     )

@@ -1,16 +1,17 @@
 # WebAssembly through clang for wasm32-wasi, with wasi-libc and LLVM's
 # libc++, run under Node.js's WASI.
 #   cmake --preset web    (or -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/wasm32-wasi.cmake -DTAVREL_ENGINE_ONLY=ON)
-# (Debian: clang-14, lld-14, llvm-14, wasi-libc, libc++-14-dev-wasm32,
-# libc++abi-14-dev-wasm32, libclang-rt-14-dev-wasm32, nodejs.)
+# (Debian: wasi-libc, nodejs, and clang, lld, llvm, libc++-dev-wasm32,
+# libc++abi-dev-wasm32 and libclang-rt-dev-wasm32 of cmake/llvm-version's
+# release.)
 set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
-set(CMAKE_CXX_COMPILER clang++-14)
+include(${CMAKE_CURRENT_LIST_DIR}/clang.cmake)
 set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
 # The linker needs an archive's symbol index, which only LLVM's archiver
 # writes for wasm objects: GNU ar leaves it out.
-find_program(CMAKE_AR NAMES llvm-ar-14 llvm-ar REQUIRED)
-find_program(CMAKE_RANLIB NAMES llvm-ranlib-14 llvm-ranlib REQUIRED)
+find_program(CMAKE_AR NAMES llvm-ar-${TAVREL_LLVM_VERSION} llvm-ar REQUIRED)
+find_program(CMAKE_RANLIB NAMES llvm-ranlib-${TAVREL_LLVM_VERSION} llvm-ranlib REQUIRED)
 # wasi-libc's libc++ is built without exceptions, as browsers long ran wasm.
 set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions")
 # The page ships the engine at its smallest, and the conformance check
