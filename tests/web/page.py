@@ -3,7 +3,7 @@ focus, items picked from the unit lists; and what the page then shows."""
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import Select, WebDriverWait
+from selenium.webdriver.support.ui import Select
 
 import browser
 import site_server
@@ -24,6 +24,22 @@ return {
   help: document.getElementById('HelpForm').open,
   focus: document.activeElement ? document.activeElement.id : '',
 };
+"""
+
+# Answers once the page has marked 'tavrel-settled'. The mark cannot come
+# between the look and the observer's start: the script runs whole first.
+_Settled = """
+const done = arguments[arguments.length - 1];
+if (performance.getEntriesByName('tavrel-settled').length > 0) {
+  done();
+} else {
+  new PerformanceObserver((marks, observer) => {
+    if (marks.getEntriesByName('tavrel-settled').length > 0) {
+      observer.disconnect();
+      done();
+    }
+  }).observe({ type: 'mark' });
+}
 """
 
 
@@ -50,12 +66,13 @@ class Page:
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", metrics)
         self.open()
 
-    def wait_ready(self, timeout=20):
+    def wait_ready(self):
         """Until every control takes keys and clicks and is a screen
-        reader's: the page marks it 'tavrel-settled'."""
-        WebDriverWait(self.driver, timeout).until(
-            lambda d: d.execute_script("return performance.getEntriesByName('tavrel-settled').length > 0")
-        )
+        reader's: the page marks it 'tavrel-settled', within the session's
+        script timeout. The page says when, rather than being asked again
+        and again, which would lose up to a round of asking on every page a
+        test opens."""
+        self.driver.execute_async_script(_Settled)
 
     def element(self, id):
         return self.driver.find_element(By.ID, id)

@@ -2,16 +2,13 @@
 catalogues (i18n/tavrel_<code>.ts, as i18n/catalogues.py reads them):
 German and Japanese browsers get every text of the windows' designs, the
 "Error" box and the failures' messages in their language, also from the
-service worker's cache, and axe finds nothing wrong; every catalogue's
-texts lie whole in their boxes on a desktop screen and a phone; the
-"Error" box's OK is Qt's own word for it in each language, as on the
-desktop; a browser that asks for English first gets the page as it is and
-asks for no catalogue.
+service worker's cache, and axe finds nothing wrong; a browser that asks
+for English first gets the page as it is and asks for no catalogue.
+test_every_language.py tries every other language the site has.
 
 Headless Chromium takes navigator.languages from the intl.accept_languages
 preference (or --accept-lang), not from --lang."""
 
-import re
 import unittest
 
 from selenium.webdriver.common.keys import Keys
@@ -22,15 +19,12 @@ import site_server
 import test_accessibility
 import test_offline
 from i18n import catalogues
-from i18n.qt_texts import ButtonsContext, OkButton, qt_text
-from tests.expected import language_choice, shown
+from tests.expected import shown
 
 # The browser's language list, and the catalogue it should get.
 Translated = {"de": "de-DE,de,en-US,en", "ja": "ja"}
 # A German in the list, after English: English wins.
 EnglishFirst = "en-US,en,de"
-# A language tag as a browser's list holds it: "zh-Hant-HK", "pt-BR", "TR".
-BrowserTag = re.compile(r"[A-Za-z]{2,3}(-[A-Za-z0-9]{2,8})*")
 
 
 Sizes = test_accessibility.Sizes
@@ -59,16 +53,6 @@ const done = arguments[arguments.length - 1];
 caches.keys()
   .then((names) => Promise.all(names.map((name) => caches.open(name).then((cache) => cache.keys()))))
   .then((kept) => done(kept.flat().map((request) => new URL(request.url).pathname)));
-"""
-
-# Every text of the windows that is rendered and does not fit its box.
-_Cut = """
-return [...document.querySelectorAll('[data-context] *')]
-  .filter((e) => e.getClientRects().length > 0 && getComputedStyle(e).display !== 'inline' &&
-                 e.childElementCount === 0 && e.textContent.trim() &&
-                 (e.scrollWidth > e.clientWidth || e.scrollHeight > e.clientHeight + 1))
-  .map((e) => `${e.id || e.tagName}: "${e.textContent}" ${e.scrollWidth}x${e.scrollHeight} ` +
-              `in ${e.clientWidth}x${e.clientHeight}`);
 """
 
 
@@ -180,69 +164,7 @@ class TranslatedPageTest(unittest.TestCase):
         self.assertEqual(opened.element("Close").text, self.catalogues["de"]["HelpForm"][shown.Close])
 
 
-class OtherLanguagesTest(unittest.TestCase):
-    def test_every_catalogue_whole_in_its_boxes_with_help_open(self):
-        # One browser, its language list set for each catalogue in turn.
-        driver, quit = chromium(EnglishFirst)
-        self.addCleanup(quit)
-        opened = page.Page(site_server.shared().url, driver)
-        agent = driver.execute_script("return navigator.userAgent")
-        for code in catalogues.codes():
-            # A browser's name for the catalogue's language: "pt-BR" for pt_BR.
-            tag = code.replace("_", "-")
-            driver.execute_cdp_cmd("Emulation.setUserAgentOverride", {"userAgent": agent, "acceptLanguage": tag})
-            for size, metrics in Sizes.items():
-                with self.subTest(f"{tag}, {size}"):
-                    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", metrics)
-                    opened.open()
-                    self.assertEqual(driver.execute_script("return document.documentElement.lang"), tag)
-                    self.assertEqual(driver.execute_script(_Cut), [])
-                    opened.click("Help")
-                    self.assertEqual(driver.execute_script(_Cut), [])
-
-    def test_the_error_boxs_ok_says_what_qt_says_for_ok(self):
-        # The desktop's "Error" box says Qt's own word for OK, from Qt's
-        # catalogue of the language: so does the page's, in English and in
-        # every language the site has.
-        words = {"en": shown.OK}
-        for code in catalogues.codes():
-            words[code.replace("_", "-")] = qt_text(code, ButtonsContext, OkButton)
-        # Qt's catalogues are read: not every language's word is OK.
-        self.assertNotEqual(set(words.values()), {shown.OK})
-        driver, quit = chromium(EnglishFirst)
-        self.addCleanup(quit)
-        opened = page.Page(site_server.shared().url, driver)
-        agent = driver.execute_script("return navigator.userAgent")
-        for tag, word in words.items():
-            with self.subTest(tag):
-                driver.execute_cdp_cmd("Emulation.setUserAgentOverride", {"userAgent": agent, "acceptLanguage": tag})
-                opened.open()
-                self.assertEqual(driver.execute_script("return document.documentElement.lang"), tag)
-                opened.type_into("ValueIn", "abc")
-                opened.click("Run")
-                self.assertTrue(opened.state()["error"])
-                ok = opened.element("ErrorOK")
-                self.assertEqual((ok.text, ok.accessible_name), (word, word))
-
-    def test_the_catalogue_users_expect(self):
-        # The browser's list and the page's language, on every row of the
-        # table that the desktop program's rule runs too (catalogue_choice_test)
-        # whose languages a browser can ask for: tags as a browser writes
-        # them, not a desktop's LANG ("de_DE.UTF-8").
-        rows = [row for row in language_choice.Rows if row.asked and all(map(BrowserTag.fullmatch, row.asked))]
-        self.assertGreater(len(rows), len(language_choice.Rows) // 2)
-        driver, quit = chromium(EnglishFirst)
-        self.addCleanup(quit)
-        opened = page.Page(site_server.shared().url, driver)
-        agent = driver.execute_script("return navigator.userAgent")
-        for row in rows:
-            wanted = ",".join(row.asked)
-            with self.subTest(wanted):
-                driver.execute_cdp_cmd("Emulation.setUserAgentOverride", {"userAgent": agent, "acceptLanguage": wanted})
-                opened.open()
-                lang = driver.execute_script("return document.documentElement.lang")
-                self.assertEqual(lang, row.speaks.replace("_", "-"))
-
+class EnglishFirstTest(unittest.TestCase):
     def test_english_first_asks_for_no_catalogue_nor_keeps_one(self):
         driver, quit = chromium(EnglishFirst)
         self.addCleanup(quit)
