@@ -1,6 +1,7 @@
 """The page as a person uses it: clicks, keys sent to whatever has the
 focus, items picked from the unit lists; and what the page then shows."""
 
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
@@ -57,8 +58,15 @@ class Page:
         self.url = url
         self.driver = session or browser.driver()
 
-    def open(self):
+    def open(self, untouched=False):
+        """Opens the page, once every control takes keys and clicks. The
+        unit lists are a screen reader's a moment after the load, or at a
+        person's first key (web/site/converter.js): a test that is no
+        screen reader's presses Shift, as a first key, rather than wait.
+        Untouched, the page is as a screen reader first finds it."""
         self.driver.get(self.url)
+        if not untouched:
+            ActionChains(self.driver).key_down(Keys.SHIFT).key_up(Keys.SHIFT).perform()
         self.wait_ready()
 
     def open_at(self, metrics):

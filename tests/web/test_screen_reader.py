@@ -134,7 +134,7 @@ class ScreenReaderTest(unittest.TestCase):
                     moving = moving_pointer(self.desktop)
                     # Open once every control is a screen reader's, the
                     # load heard, and a moment on for whatever follows it.
-                    opened.open()
+                    opened.open(untouched=True)
                     moving.wait()
                     self.events_after(
                         count, lambda events: any(e["type"] == "document:load-complete" for e in events), "the load"
@@ -167,7 +167,7 @@ class ScreenReaderTest(unittest.TestCase):
             for _, written, text in (conversion.expected, conversion.expected, found.expected)
         ]
         opened = self.pages["en"]
-        opened.open()
+        opened.open(untouched=True)
         count = len(self.events())
         for case in (conversion, conversion, found):
             opened.fill(cases.entries(case), then_click="Run")
@@ -197,7 +197,7 @@ class OrcaTest(unittest.TestCase):
         desktop = screen_reader.Desktop(self, screen="1280x1024x24")
         opened = page.in_language("en", self.addCleanup, {**desktop.env, **Accessible})
         moving = moving_pointer(desktop)
-        opened.open()
+        opened.open(untouched=True)
         moving.wait()
         # Orca reads the page from its top as it loads, where a unit list
         # that told of its selection would have it read that list alone.
