@@ -1,6 +1,9 @@
 """Debian's Chromium, headless, driven through ChromeDriver by Selenium:
 one browser for the whole run, started on first use with a profile of its
-own, and its console and network logs kept for the tests to read."""
+own; and a browser that keeps its console and network logs for a test to
+read, where it asks for one (start(logs=True)): ChromeDriver then takes
+down every event of every page load, which slows the tests that never
+read them."""
 
 import atexit
 import json
@@ -60,7 +63,7 @@ def start(prefs=None, logs=False, desktop=None):
 def driver():
     global _driver
     if _driver is None:
-        _driver, quit = start(logs=True)
+        _driver, quit = start()
         atexit.register(quit)
     return _driver
 

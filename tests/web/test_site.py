@@ -125,7 +125,11 @@ class SiteTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.server = site_server.shared()
-        cls.page = page.Page(cls.server.url)
+        # A browser that keeps its console and network logs, for the
+        # tests below to read.
+        session, quit = browser.start(logs=True)
+        cls.addClassCleanup(quit)
+        cls.page = page.Page(cls.server.url, session)
 
     def test_no_console_error_and_no_request_to_another_origin(self):
         driver = self.page.driver
