@@ -25,3 +25,9 @@ def _choice(row):
 
 
 Rows = [_choice(row) for row in _Data["rows"]]
+
+
+def tag(code):
+    """A catalogue's code as a browser and the page write it: "pt-BR" for
+    "pt_BR"."""
+    return code.replace("_", "-")

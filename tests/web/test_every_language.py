@@ -45,7 +45,7 @@ class EveryLanguageTest(unittest.TestCase):
         agent = driver.execute_script("return navigator.userAgent")
         for code in catalogues.codes():
             # A browser's name for the catalogue's language: "pt-BR" for pt_BR.
-            tag = code.replace("_", "-")
+            tag = language_choice.tag(code)
             driver.execute_cdp_cmd("Emulation.setUserAgentOverride", {"userAgent": agent, "acceptLanguage": tag})
             for size, metrics in Sizes.items():
                 with self.subTest(f"{tag}, {size}"):
@@ -62,7 +62,7 @@ class EveryLanguageTest(unittest.TestCase):
         # every language the site has.
         words = {"en": shown.OK}
         for code in catalogues.codes():
-            words[code.replace("_", "-")] = qt_text(code, ButtonsContext, OkButton)
+            words[language_choice.tag(code)] = qt_text(code, ButtonsContext, OkButton)
         # Qt's catalogues are read: not every language's word is OK.
         self.assertNotEqual(set(words.values()), {shown.OK})
         driver, quit = test_language.chromium(test_language.EnglishFirst)
@@ -97,7 +97,7 @@ class EveryLanguageTest(unittest.TestCase):
                 driver.execute_cdp_cmd("Emulation.setUserAgentOverride", {"userAgent": agent, "acceptLanguage": wanted})
                 opened.open()
                 lang = driver.execute_script("return document.documentElement.lang")
-                self.assertEqual(lang, row.speaks.replace("_", "-"))
+                self.assertEqual(lang, language_choice.tag(row.speaks))
 
 
 if __name__ == "__main__":

@@ -29,7 +29,8 @@ console.log(JSON.stringify(lists.map((asked) => chosenLanguage(codes, asked))));
 def rows():
     """(asked, the site's code of the catalogue expected, None for English)."""
     return [
-        (list(row.asked), None if row.speaks == "en" else row.speaks.replace("_", "-")) for row in language_choice.Rows
+        (list(row.asked), None if row.speaks == "en" else language_choice.tag(row.speaks))
+        for row in language_choice.Rows
     ]
 
 
