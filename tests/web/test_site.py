@@ -7,9 +7,12 @@ a manifest that makes it installable."""
 import brotli
 import gzip
 import html.parser
+import http.client
 import json
 import re
+import statistics
 import struct
+import time
 import unittest
 import urllib.error
 import urllib.request
@@ -202,6 +205,23 @@ class SiteTest(unittest.TestCase):
         with self.assertRaises(urllib.error.HTTPError) as refusal:
             fetch(self.server.url + policy.HeadersFile)
         self.assertEqual(refusal.exception.code, 404)
+
+    def test_each_response_is_sent_at_once_on_a_kept_connection(self):
+        # As a real host sends them: a response's body does not wait for
+        # the browser to acknowledge its headers (Nagle's algorithm against
+        # a delayed acknowledgement), which held each file of a page back
+        # by up to 40 ms and every figure of the page's benchmark with it.
+        connection = http.client.HTTPConnection("localhost", self.server.port, timeout=10)
+        took = []
+        try:
+            for _ in range(7):
+                start = time.perf_counter()
+                connection.request("GET", "/icons/tavrel.svg")
+                connection.getresponse().read()
+                took.append(time.perf_counter() - start)
+        finally:
+            connection.close()
+        self.assertLess(statistics.median(took[1:]), 0.02, took)
 
     def test_served_with_the_types_browsers_need(self):
         for file, wanted in [

@@ -24,6 +24,10 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
     # Keeps the connection open between requests, as any real host does: a
     # page that loads a dozen files should not open a dozen connections.
     protocol_version = "HTTP/1.1"
+    # Sends each write at once, as real hosts do: with Nagle's algorithm a
+    # response's body waits for the browser to acknowledge its headers,
+    # which Linux delays by up to 40 ms.
+    disable_nagle_algorithm = True
     # Whether the response being sent depends on Accept-Encoding.
     varies = False
 
