@@ -328,6 +328,25 @@ class SiteTest(unittest.TestCase):
         asked = {url[len(self.server.url) :] for url in browser.requested_urls(driver)}
         self.assertEqual({file for file in asked if file.endswith((".js", ".css", ".wasm"))} - {"sw.js"}, set())
 
+    def test_what_the_first_view_shows_is_asked_for_as_the_head_is_read(self):
+        # The photograph's rendering for this window and both faces, each
+        # asked for once and by the head: not after the style, the script
+        # and the layout before them, nor a second time where the head
+        # asked for one the page then does not use.
+        self.page.open()
+        fetched = self.page.driver.execute_script(
+            "return performance.getEntriesByType('resource')"
+            ".map((r) => [new URL(r.name).pathname.slice(1), r.initiatorType])"
+        )
+        self.assertCountEqual(
+            [(file, by) for file, by in fetched if file.startswith(("photo/", "fonts/"))],
+            [
+                ("photo/apron-jet-584.avif", "link"),
+                ("fonts/tavrel-sans-regular.woff2", "link"),
+                ("fonts/tavrel-sans-bold.woff2", "link"),
+            ],
+        )
+
     def test_fonts_are_subsets_of_liberation_sans_as_woff2(self):
         faces = {}
         for face in ("regular", "bold"):

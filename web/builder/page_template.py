@@ -16,6 +16,7 @@ that the style can keep them apart from the texts; else with the rest.
 The skeleton is well-formed XML, so that ElementTree reads it, and is
 written out as HTML."""
 
+import re
 import xml.etree.ElementTree as ET
 
 from web.builder.ui_design import DesignError
@@ -262,6 +263,39 @@ def _write_files(root, files):
         element.text = text
 
 
+# A face of the style's own, by its file.
+_Face = re.compile(r'@font-face\s*{[^}]*src:\s*url\("([^"]+)"\)\s*format\("woff2"\)')
+
+
+def _preload(root, head):
+    """Asks for what the first view shows as soon as the head is read: the
+    photograph's first rendering (the first source of each picture, which
+    a browser that takes its type picks), at the priority of what the
+    first view is made of, and the style's own faces. Else the browser
+    asks for the photograph once it has parsed the style and the script
+    before it, and for the faces once it has laid the page out, and the
+    load event waits for both."""
+    links = []
+    for picture in root.iter("picture"):
+        source = _one(picture.findall("source")[:1], "<source> in <picture>")
+        links.append(
+            {
+                "rel": "preload",
+                "as": "image",
+                "type": source.get("type"),
+                "imagesrcset": source.get("srcset"),
+                "imagesizes": source.get("sizes"),
+                "fetchpriority": "high",
+            }
+        )
+    for style in head.iter("style"):
+        for face in _Face.findall(style.text or ""):
+            links.append({"rel": "preload", "as": "font", "type": "font/woff2", "href": face, "crossorigin": ""})
+    first = next(index for index, element in enumerate(head) if element.tag in ("link", "style", "script"))
+    for offset, attributes in enumerate(links):
+        head.insert(first + offset, ET.Element("link", attributes))
+
+
 def build(template, designs, manifest, policy, element_ids, files):
     """The page: template filled from designs (the first the main
     window's), the manifest's description and theme colour, the policy,
@@ -277,6 +311,7 @@ def build(template, designs, manifest, policy, element_ids, files):
     _meta(head, "name", "description").set("content", manifest["description"])
     _meta(head, "name", "theme-color").set("content", manifest["theme_color"])
     _write_files(root, files)
+    _preload(root, head)
     filler = _Filler(root)
     for design in designs:
         filler.fill_window(design)
