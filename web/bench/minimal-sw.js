@@ -1,22 +1,24 @@
-// The minimal page's service worker, for its return visits: the page and
-// its photograph kept at install, every request answered from that cache
-// first. What any offline page does at the least, to measure the site's own
-// worker against.
-const Files = ['./', 'photo/apron-jet.jpg', 'photo/apron-jet@2x.jpg'];
-
-self.addEventListener('install', (event) => {
-  event.waitUntil(
-    caches
-      .open('minimal')
-      .then((cache) => cache.addAll(Files))
-      .then(() => self.skipWaiting()),
-  );
-});
+// The minimal pages' service worker, for their return visits: every
+// request answered from its cache first, and whatever it fetched kept
+// there, so that from the second visit on the page and the photograph's
+// rendering the browser chose come from the cache. What any offline page
+// does at the least, to measure the site's own worker against.
+self.addEventListener('install', () => self.skipWaiting());
 
 self.addEventListener('activate', (event) => {
   event.waitUntil(self.clients.claim());
 });
 
 self.addEventListener('fetch', (event) => {
-  event.respondWith(caches.match(event.request).then((cached) => cached ?? fetch(event.request)));
+  event.respondWith(
+    caches.open('minimal').then(async (cache) => {
+      const cached = await cache.match(event.request);
+      if (cached) {
+        return cached;
+      }
+      const response = await fetch(event.request);
+      await cache.put(event.request, response.clone());
+      return response;
+    }),
+  );
 });

@@ -1,22 +1,24 @@
 """Measures the web edition in Debian's headless Chromium and prints one
 table (scripts/bench):
 
-    python3 -m web.bench.page_bench build-web/site [--rounds 15]
+    python3 -m web.bench.page_bench build-web/site [--rounds 5] [--loads 9]
 
 - Page weight: every file the browser asked for from a first visit until
   the page is ready to calculate and its service worker has stored the
   site, the photograph aside, as web.host.serve sent it to Chromium (Brotli
   where the build made a .br, as a host with precompressed files does);
   the server's log tells which files were sent whole.
-- Ready: performance.mark('tavrel-ready') against the load event of a page
-  with the same photograph and one button (minimal.html), on two paths: a
-  first visit (no HTTP cache, no service worker) and a return visit (the
-  page under its service worker, the minimal page under the cache-first
-  minimal-sw.js). Beside them the floor for a page that carries the
-  engine: the minimal page with the site's engine written in, which it
-  compiles and starts (engine-only.html, under minimal-sw.js too). The
-  pages loaded in the same browser, their order turned each round; for
-  each path the median of the rounds' ratios to the minimal page.
+- Ready: what a visitor waits for, the later of the page's mark
+  'tavrel-ready' and its load event (the photograph and all the page asked
+  for there), against two floors: a page with the same photograph
+  rendering (the site's own <picture>) and one button (minimal.html), and
+  the same carrying the site's engine, which it compiles and starts as the
+  site's page does (engine-only.html). On two paths: a first visit (no
+  HTTP cache, no service worker) and a return visit (each page under its
+  service worker, the floors under the cache-first minimal-sw.js). Rounds
+  of loads of each page in turn, in the same browser, the order turned at
+  each load; a round's ratio is of its medians, and each path's ratio the
+  median of the rounds'.
 - Calculate: the page's engine module, six texts in and the outcome out,
   timed over batches of calls; the median of the batches.
 """
@@ -74,7 +76,7 @@ import('./engine.js').then(async ({ loadEngine }) => {
     for (let i = 0; i < calls; ++i) engine.calculate(entries);
     perCall.push((performance.now() - start) * 1000 / calls);
   }
-  done({ perCall, outcome: engine.calculate(entries) });
+  done({ perCall });
 });
 """
 
@@ -84,9 +86,9 @@ class Browser:
         self.driver, self.quit = start_chromium()
         self.driver.set_script_timeout(120)
 
-    def wait(self, script):
+    def wait(self, script, *arguments):
         """What script returns once it returns something."""
-        return WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(script))
+        return WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(script, *arguments))
 
 
 def compressed(path):
@@ -97,9 +99,8 @@ def compressed(path):
 
 
 def carried_engine(site):
-    """The engine's module as the page carries it, in base64."""
-    page = (site / "index.html").read_text(encoding="utf-8")
-    return re.search(r'<script type="application/wasm" id="engine">([^<]*)</script>', page).group(1)
+    """The engine's module in base64."""
+    return base64.b64encode((site / "tavrel.wasm").read_bytes()).decode("ascii")
 
 
 def page_weight(site):
@@ -137,29 +138,68 @@ container.ready.then(() => {
 });
 """
 
-ReadyAt = "return performance.getEntriesByName('tavrel-ready')[0]?.startTime"
-LoadedAt = "return performance.getEntriesByType('navigation')[0]?.loadEventEnd || undefined"
+# What a visitor waits for: the later of the page's mark that it can
+# calculate (on a page that has it) and its load event, when the
+# photograph and everything the page asked for are there; with the name of
+# the photograph's rendering the browser chose.
+ReadyAt = """
+const [marks] = arguments;
+const loaded = performance.getEntriesByType('navigation')[0]?.loadEventEnd;
+const marked = performance.getEntriesByName('tavrel-ready')[0]?.startTime;
+if (!loaded || (marks && marked === undefined)) return null;
+return [Math.max(loaded, marked ?? 0), document.querySelector('img').currentSrc.split('/').pop()];
+"""
 
+# The pages timed, the site's first, then the floors it is held against:
+# the strict floor, a page with the same photograph and one button; and
+# the floor for a page that carries this engine, the same with the
+# engine's module in base64 that it compiles and starts as the site's page
+# does. Each is the page its folder is made from.
+Pages = {"Tavrel": None, "floor": "minimal.html", "engine floor": "engine-only.html"}
 
-# The pages timed, the site's first; each but the site's own a minimal
-# page, and the page its folder is made from.
-Pages = {"Tavrel": None, "minimal": "minimal.html", "engine only": "engine-only.html"}
+# What each path's goal holds the page against, and how close.
+Goals = {"first visit": ("floor", 1.10), "return visit": ("engine floor", 1.05)}
 
 
 def minimal_site(site, folder, page):
-    """A site in folder of page, the site's photograph and minimal-sw.js;
-    the site's engine written into the page where it has room for it."""
+    """A site in folder of page with the site's <picture> and photographs,
+    the site's engine where the page has room for it, and minimal-sw.js."""
     shutil.copytree(site / "photo", folder / "photo")
     shutil.copyfile(Here / "minimal-sw.js", folder / "minimal-sw.js")
-    text = (Here / page).read_text(encoding="utf-8")
+    built = (site / "index.html").read_text(encoding="utf-8")
+    picture = re.search(r"<picture>.*?</picture>", built, re.DOTALL).group(0)
     room = '<script type="application/wasm" id="engine"></script>'
     engine = f'<script type="application/wasm" id="engine">{carried_engine(site)}</script>'
-    (folder / "index.html").write_text(text.replace(room, engine), encoding="utf-8")
+    text = (Here / page).read_text(encoding="utf-8")
+    (folder / "index.html").write_text(
+        text.replace("<picture></picture>", picture).replace(room, engine), encoding="utf-8"
+    )
 
 
-def ready_ratios(site, rounds):
-    """{path: {page: (ms, ratio to the minimal page)}} for a first visit and
-    a return visit, each the median of rounds of loads of every page."""
+class Ready:
+    """The ready times of each page on each path, by round."""
+
+    def __init__(self, rounds):
+        self.times = {(path, page, round): [] for path in Paths for page in Pages for round in range(rounds)}
+        self.rounds = rounds
+
+    def ms(self, path, page):
+        """The median of every load of page on path."""
+        return statistics.median(t for round in range(self.rounds) for t in self.times[path, page, round])
+
+    def ratios(self, path, page, floor):
+        """Each round's median for page over its median for floor."""
+        median = statistics.median
+        return [
+            median(self.times[path, page, round]) / median(self.times[path, floor, round])
+            for round in range(self.rounds)
+        ]
+
+
+def ready_times(site, rounds, loads):
+    """Ready of every page on both paths: rounds of loads of each page in
+    turn, the order turned at every load. Returns (Ready, the photograph's
+    rendering that every page showed)."""
     with tempfile.TemporaryDirectory() as folder:
         folders = {"Tavrel": site}
         for page, source in Pages.items():
@@ -173,7 +213,8 @@ def ready_ratios(site, rounds):
         driver = browser.driver
         driver.execute_cdp_cmd("Network.enable", {})
         driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
-        times = {key: [] for key in servers}
+        ready = Ready(rounds)
+        shown = set()
         try:
 
             def load(path, page):
@@ -183,8 +224,8 @@ def ready_ratios(site, rounds):
                         "Storage.clearDataForOrigin", {"origin": url.rstrip("/"), "storageTypes": "all"}
                     )
                 driver.get(url)
-                script = LoadedAt if page == "minimal" else ReadyAt
-                took = browser.wait(script)
+                took, photograph = browser.wait(ReadyAt, page != "floor")
+                shown.add(photograph)
                 if path == "first visit" and page == "Tavrel":
                     # The worker the page registers fills its cache: done
                     # before the next load, which it would slow.
@@ -196,27 +237,23 @@ def ready_ratios(site, rounds):
                 load("return visit", page)
                 driver.execute_async_script(UnderWorker, None if page == "Tavrel" else "minimal-sw.js")
             for key in servers:
-                load(*key)  # warms up the browser itself
+                load(*key)  # warms up the browser, and the minimal worker's cache
             pages = list(Pages)
+            turn = 0
             for round in range(rounds):
-                order = pages[round % len(pages) :] + pages[: round % len(pages)]
-                for path in Paths:
-                    for page in order:
-                        times[path, page].append(load(path, page))
+                for _ in range(loads):
+                    order = pages[turn % len(pages) :] + pages[: turn % len(pages)]
+                    turn += 1
+                    for path in Paths:
+                        for page in order:
+                            ready.times[path, page, round].append(load(path, page))
         finally:
             browser.quit()
             for server in servers.values():
                 server.stop()
-    return {
-        path: {
-            page: (
-                statistics.median(times[path, page]),
-                statistics.median(t / m for t, m in zip(times[path, page], times[path, "minimal"])),
-            )
-            for page in Pages
-        }
-        for path in Paths
-    }
+    if len(shown) != 1:
+        raise SystemExit(f"The pages showed different renderings of the photograph: {sorted(shown)}")
+    return ready, shown.pop()
 
 
 def calculate_times(site):
@@ -228,7 +265,7 @@ def calculate_times(site):
         times = {}
         for name, entries in Cases.items():
             result = browser.driver.execute_async_script(_TimeCalculate, entries, 20000, 21)
-            times[name] = (statistics.median(result["perCall"]), result["outcome"])
+            times[name] = statistics.median(result["perCall"])
         return times
     finally:
         browser.quit()
@@ -238,39 +275,45 @@ def calculate_times(site):
 def main():
     parser = argparse.ArgumentParser(description="Measures the web edition in headless Chromium.")
     parser.add_argument("site", type=pathlib.Path)
-    parser.add_argument("--rounds", type=int, default=15)
+    parser.add_argument("--rounds", type=int, default=5)
+    parser.add_argument("--loads", type=int, default=9, help="loads of each page in a round")
     arguments = parser.parse_args()
     site = arguments.site.resolve()
 
     print("Weighing the page...", file=sys.stderr)
     weight, files = page_weight(site)
-    print("Timing ready against a minimal page...", file=sys.stderr)
-    ready = ready_ratios(site, arguments.rounds)
+    print("Timing ready against the floors...", file=sys.stderr)
+    ready, photograph = ready_times(site, arguments.rounds, arguments.loads)
     print("Timing Calculate in the page...", file=sys.stderr)
     times = calculate_times(site)
     engine = carried_engine(site)
 
-    row = "  {:<36}{:>10}{:>12}{:>10}{:>12}  {}"
+    row = "  {:<36}{:>10}{:>12}{:>10}  {:<14}{:>10}  {}"
     print()
-    print(row.format("", "Tavrel", "minimal", "ratio", "goal", "").rstrip())
-    for path, pages in ready.items():
-        (tavrel_ms, ratio), (minimal_ms, _) = pages["Tavrel"], pages["minimal"]
-        print(
-            row.format(
-                f"ready, {path}",
-                f"{tavrel_ms:.1f} ms",
-                f"{minimal_ms:.1f} ms",
-                f"{ratio:.2f} x",
-                "<= 1.20 x",
-                "met" if ratio <= 1.2 else "MISSED",
+    print(row.format("ready", "page", "floor", "ratio", "rounds", "goal", "").rstrip())
+    for path in Paths:
+        goal_floor, goal = Goals[path]
+        print(f"  {path}")
+        for page, floor in (("Tavrel", "floor"), ("Tavrel", "engine floor"), ("engine floor", "floor")):
+            ratios = ready.ratios(path, page, floor)
+            ratio = statistics.median(ratios)
+            judged = (page, floor) == ("Tavrel", goal_floor)
+            print(
+                row.format(
+                    f"    {page} against the {floor}",
+                    f"{ready.ms(path, page):.1f} ms",
+                    f"{ready.ms(path, floor):.1f} ms",
+                    f"{ratio:.2f} x",
+                    f"{min(ratios):.2f} to {max(ratios):.2f}",
+                    f"<= {goal:.2f} x" if judged else "",
+                    ("met" if ratio <= goal else "MISSED") if judged else "",
+                ).rstrip()
             )
-        )
-        floor_ms, floor = pages["engine only"]
-        print(row.format("  minimal page carrying the engine", f"{floor_ms:.1f} ms", "", f"{floor:.2f} x", "", ""))
     print(
         row.format(
             "page weight, photo aside",
             f"{weight / 1024:.1f} KiB",
+            "",
             "",
             "",
             "<= 150 KB",
@@ -279,12 +322,13 @@ def main():
     )
     for file, size in sorted(files.items(), key=lambda item: -item[1]):
         if not file.startswith("photo/"):
-            print(row.format(f"  {file}", f"{size / 1024:.1f} KiB", "", "", "", ""))
+            print(row.format(f"  {file}", f"{size / 1024:.1f} KiB", "", "", "", "", "").rstrip())
             if file == "index.html":
                 print(
                     row.format(
                         "    of which the engine",
                         f"{len(brotli.compress(engine.encode())) / 1024:.1f} KiB",
+                        "",
                         "",
                         "",
                         "",
@@ -294,19 +338,19 @@ def main():
     print()
     calc = "  {:<36}{:>10}{:>12}  {}"
     print(calc.format("Calculate in the page", "median", "goal", "").rstrip())
-    for name, (microseconds, outcome) in times.items():
-        print(
-            calc.format(name, f"{microseconds:.2f} us", "< 10 us", "met" if microseconds < 10 else "MISSED")
-            + f"  {outcome}"
-        )
+    for name, microseconds in times.items():
+        print(calc.format(name, f"{microseconds:.2f} us", "< 10 us", "met" if microseconds < 10 else "MISSED"))
     print()
     print("Page weight: each file sent whole (HTTP 200), as sent (Brotli), from a first visit until the")
-    print(f"page is ready and its service worker has stored the site. Ready: medians of {arguments.rounds} loads of")
-    print("each page, order turned each round, the ratio the median of the rounds' ratios; first visit: no")
-    print("HTTP cache, no service worker; return visit: under its service worker (the minimal pages under a")
-    print("cache-first one), no HTTP cache. The minimal page carrying the engine (web/bench/engine-only.html)")
-    print("compiles and starts it as the site's page does: the floor for a page that has it. Calculate:")
-    print("median of 21 batches of 20000 calls of the page's engine module.")
+    print("page is ready and its service worker has stored the site. Ready: the later of the mark")
+    print("'tavrel-ready' and the load event. The floor: a page with the same photograph and one button")
+    print("(web/bench/minimal.html); the engine floor: the same carrying the site's engine, which it")
+    print(f"compiles and starts as the site's page does (engine-only.html). Each showed {photograph}.")
+    print(f"{arguments.rounds} rounds of {arguments.loads} loads of each page in turn, the order turned at each load;")
+    print("a round's ratio is of its medians, the ratio the median of the rounds'. First visit: no HTTP")
+    print("cache, no service worker; return visit: under its service worker (the floors under a minimal")
+    print("cache-first one, minimal-sw.js), no HTTP cache. Calculate: median of 21 batches of 20000")
+    print("calls of the page's engine module.")
 
 
 if __name__ == "__main__":

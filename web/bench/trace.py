@@ -1,11 +1,13 @@
 """Records where the time of the page's start goes, in Chromium's own
 trace, on both paths that page_bench.py times:
 
-    python3 -m web.bench.trace build-web/site [--out DIR]
+    python3 -m web.bench.trace build-web/site [--page floor] [--out DIR]
 
-For a first visit and a return visit it loads the page once under the
-DevTools protocol's Tracing, writes the whole trace to DIR/trace-first.json
-and DIR/trace-return.json (DevTools' Performance panel opens them), and
+For a first visit and a return visit it loads the site's page, or with
+--page one of the floors page_bench.py holds it against, once under the
+DevTools protocol's Tracing, writes the whole trace to
+DIR/trace-PAGE-first.json and DIR/trace-PAGE-return.json (DevTools'
+Performance panel opens them), and
 prints the page's timeline from the start of the navigation: each request
 (sent, first byte, done; a service worker's answer where one gave it),
 each module and script compiled and run, the engine's compilation and
@@ -20,6 +22,7 @@ import asyncio
 import json
 import pathlib
 import sys
+import tempfile
 import urllib.request
 
 import websockets
@@ -153,7 +156,16 @@ def timeline(events, origin):
     return sorted(rows)
 
 
-async def trace(site, out):
+async def trace(site, page, out):
+    with tempfile.TemporaryDirectory() as folder:
+        if page != "Tavrel":
+            floor = pathlib.Path(folder) / "site"
+            page_bench.minimal_site(site.resolve(), floor, page_bench.Pages[page])
+            site = floor
+        await trace_site(site, page, out)
+
+
+async def trace_site(site, page, out):
     server = page_bench.Server(site.resolve())
     browser = page_bench.Browser()
     driver = browser.driver
@@ -168,8 +180,7 @@ async def trace(site, out):
 
             def load():
                 driver.get(server.url)
-                browser.wait(page_bench.ReadyAt)
-                browser.wait(page_bench.LoadedAt)
+                browser.wait(page_bench.ReadyAt, page != "floor")
 
             # A first visit on a browser that has loaded the page before, as
             # in page_bench.py, then the service worker's.
@@ -181,9 +192,11 @@ async def trace(site, out):
             for path in page_bench.Paths:
                 events = await record(devtools, load)
                 if path == "first visit":
-                    driver.execute_async_script(page_bench.UnderWorker, None)
+                    worker = None if page == "Tavrel" else "minimal-sw.js"
+                    driver.execute_async_script(page_bench.UnderWorker, worker)
+                    load()  # fills the minimal worker's cache
                     driver.get("about:blank")
-                name = "trace-" + path.split()[0] + ".json"
+                name = f"trace-{page.replace(' ', '-')}-{path.split()[0]}.json"
                 (out / name).write_text(json.dumps({"traceEvents": events}), encoding="utf-8")
                 print(f"\n{path} ({out / name})")
                 for at, took, what in timeline(events, server.url.rstrip("/")):
@@ -196,10 +209,11 @@ async def trace(site, out):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("site", type=pathlib.Path)
+    parser.add_argument("--page", choices=page_bench.Pages, default="Tavrel", help="the site's page or a floor")
     parser.add_argument("--out", type=pathlib.Path, default=Root / "build-web")
     arguments = parser.parse_args()
     arguments.out.mkdir(parents=True, exist_ok=True)
-    asyncio.run(trace(arguments.site, arguments.out))
+    asyncio.run(trace(arguments.site, arguments.page, arguments.out))
 
 
 if __name__ == "__main__":
