@@ -6,8 +6,9 @@ table (scripts/bench):
 - Page weight: every file the browser asked for from a first visit until
   the page is ready to calculate and its service worker has stored the
   site, the photograph aside, as web.host.serve sent it to Chromium (Brotli
-  where the build made a .br, as a host with precompressed files does);
-  the server's log tells which files were sent whole.
+  where the build made a .br, as a host with precompressed files does),
+  and gzipped, which the goal of 150 KB is for; the server's log tells
+  which files were sent whole.
 - Ready: what a visitor waits for, the later of the page's mark
   'tavrel-ready' and its load event (the photograph and all the page asked
   for there), against two floors: a page with the same photograph
@@ -91,10 +92,11 @@ class Browser:
         return WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(script, *arguments))
 
 
-def compressed(path):
+def compressed(path, suffix=".br"):
     """The bytes of path as a host with the build's precompressed files
-    sends it to Chromium."""
-    packed = path.with_name(path.name + ".br")
+    sends it to Chromium (Brotli), or, with suffix ".gz", to a browser that
+    takes only gzip."""
+    packed = path.with_name(path.name + suffix)
     return (packed if packed.exists() else path).stat().st_size
 
 
@@ -122,8 +124,10 @@ def page_weight(site):
     for path in sent:
         file = path.split("?")[0].lstrip("/") or "index.html"
         files[file] = files.get(file, 0) + compressed(site / file)
-    weight = sum(size for file, size in files.items() if not file.startswith("photo/"))
-    return weight, files
+    shown = [file for file in files if not file.startswith("photo/")]
+    weight = sum(files[file] for file in shown)
+    gzipped = sum(compressed(site / file, ".gz") for file in shown)
+    return weight, gzipped, files
 
 
 # Resolves once the page is under a service worker (the one it has, or
@@ -281,7 +285,7 @@ def main():
     site = arguments.site.resolve()
 
     print("Weighing the page...", file=sys.stderr)
-    weight, files = page_weight(site)
+    weight, gzipped, files = page_weight(site)
     print("Timing ready against the floors...", file=sys.stderr)
     ready, photograph = ready_times(site, arguments.rounds, arguments.loads)
     print("Timing Calculate in the page...", file=sys.stderr)
@@ -316,8 +320,19 @@ def main():
             "",
             "",
             "",
+            "",
+            "",
+        ).rstrip()
+    )
+    print(
+        row.format(
+            "  the same gzipped",
+            f"{gzipped / 1024:.1f} KiB",
+            "",
+            "",
+            "",
             "<= 150 KB",
-            "met" if weight <= 150_000 else "MISSED",
+            "met" if gzipped <= 150_000 else "MISSED",
         )
     )
     for file, size in sorted(files.items(), key=lambda item: -item[1]):
@@ -342,7 +357,8 @@ def main():
         print(calc.format(name, f"{microseconds:.2f} us", "< 10 us", "met" if microseconds < 10 else "MISSED"))
     print()
     print("Page weight: each file sent whole (HTTP 200), as sent (Brotli), from a first visit until the")
-    print("page is ready and its service worker has stored the site. Ready: the later of the mark")
+    print("page is ready and its service worker has stored the site; then the same files as sent to a")
+    print("browser that takes only gzip. Ready: the later of the mark")
     print("'tavrel-ready' and the load event. The floor: a page with the same photograph and one button")
     print("(web/bench/minimal.html); the engine floor: the same carrying the site's engine, which it")
     print(f"compiles and starts as the site's page does (engine-only.html). Each showed {photograph}.")
