@@ -111,7 +111,7 @@ def page_weight(site):
         browser = Browser()
         try:
             browser.driver.get(server.url)
-            browser.wait("return performance.getEntriesByName('tavrel-ready').length > 0")
+            browser.wait(ReadyAt, marks("Tavrel"))
             browser.driver.execute_async_script(
                 "const done = arguments[arguments.length - 1]; navigator.serviceWorker.ready.then(() => done(true));"
             )
@@ -165,19 +165,37 @@ Pages = {"Tavrel": None, "floor": "minimal.html", "engine floor": "engine-only.h
 Goals = {"first visit": ("floor", 1.10), "return visit": ("engine floor", 1.05)}
 
 
-def minimal_site(site, folder, page):
-    """A site in folder of page with the site's <picture> and photographs,
-    the site's engine where the page has room for it, and minimal-sw.js."""
+def marks(page):
+    """Whether page marks 'tavrel-ready': all but the floor, which has no
+    engine to start."""
+    return page != "floor"
+
+
+def worker(page):
+    """The service worker a return visit of page is under: the one the
+    site's page registers itself, for a floor minimal-sw.js."""
+    return None if page == "Tavrel" else "minimal-sw.js"
+
+
+def page_site(site, folder, page):
+    """The folder page is served from: the site itself for the site's page;
+    for a floor, a site made in folder of its page with the site's
+    <picture> and photographs, the site's engine where the page has room
+    for it, and minimal-sw.js."""
+    if Pages[page] is None:
+        return site
+    folder = folder / page.replace(" ", "-")
     shutil.copytree(site / "photo", folder / "photo")
     shutil.copyfile(Here / "minimal-sw.js", folder / "minimal-sw.js")
     built = (site / "index.html").read_text(encoding="utf-8")
     picture = re.search(r"<picture>.*?</picture>", built, re.DOTALL).group(0)
     room = '<script type="application/wasm" id="engine"></script>'
     engine = f'<script type="application/wasm" id="engine">{carried_engine(site)}</script>'
-    text = (Here / page).read_text(encoding="utf-8")
+    text = (Here / Pages[page]).read_text(encoding="utf-8")
     (folder / "index.html").write_text(
         text.replace("<picture></picture>", picture).replace(room, engine), encoding="utf-8"
     )
+    return folder
 
 
 class Ready:
@@ -205,11 +223,7 @@ def ready_times(site, rounds, loads):
     turn, the order turned at every load. Returns (Ready, the photograph's
     rendering that every page showed)."""
     with tempfile.TemporaryDirectory() as folder:
-        folders = {"Tavrel": site}
-        for page, source in Pages.items():
-            if source:
-                folders[page] = pathlib.Path(folder) / page.replace(" ", "-")
-                minimal_site(site, folders[page], source)
+        folders = {page: page_site(site, pathlib.Path(folder), page) for page in Pages}
         # Each page of each path from a server, and so an origin and a
         # service worker, of its own.
         servers = {(path, page): Server(folders[page]) for path in Paths for page in Pages}
@@ -228,7 +242,7 @@ def ready_times(site, rounds, loads):
                         "Storage.clearDataForOrigin", {"origin": url.rstrip("/"), "storageTypes": "all"}
                     )
                 driver.get(url)
-                took, photograph = browser.wait(ReadyAt, page != "floor")
+                took, photograph = browser.wait(ReadyAt, marks(page))
                 shown.add(photograph)
                 if path == "first visit" and page == "Tavrel":
                     # The worker the page registers fills its cache: done
@@ -239,7 +253,7 @@ def ready_times(site, rounds, loads):
             # The return visits' pages once, each then under its worker.
             for page in Pages:
                 load("return visit", page)
-                driver.execute_async_script(UnderWorker, None if page == "Tavrel" else "minimal-sw.js")
+                driver.execute_async_script(UnderWorker, worker(page))
             for key in servers:
                 load(*key)  # warms up the browser, and the minimal worker's cache
             pages = list(Pages)
@@ -265,7 +279,7 @@ def calculate_times(site):
     browser = Browser()
     try:
         browser.driver.get(server.url)
-        browser.wait("return performance.getEntriesByName('tavrel-ready').length > 0")
+        browser.wait(ReadyAt, marks("Tavrel"))
         times = {}
         for name, entries in Cases.items():
             result = browser.driver.execute_async_script(_TimeCalculate, entries, 20000, 21)

@@ -158,11 +158,7 @@ def timeline(events, origin):
 
 async def trace(site, page, out):
     with tempfile.TemporaryDirectory() as folder:
-        if page != "Tavrel":
-            floor = pathlib.Path(folder) / "site"
-            page_bench.minimal_site(site.resolve(), floor, page_bench.Pages[page])
-            site = floor
-        await trace_site(site, page, out)
+        await trace_site(page_bench.page_site(site.resolve(), pathlib.Path(folder), page), page, out)
 
 
 async def trace_site(site, page, out):
@@ -180,7 +176,7 @@ async def trace_site(site, page, out):
 
             def load():
                 driver.get(server.url)
-                browser.wait(page_bench.ReadyAt, page != "floor")
+                browser.wait(page_bench.ReadyAt, page_bench.marks(page))
 
             # A first visit on a browser that has loaded the page before, as
             # in page_bench.py, then the service worker's.
@@ -192,8 +188,7 @@ async def trace_site(site, page, out):
             for path in page_bench.Paths:
                 events = await record(devtools, load)
                 if path == "first visit":
-                    worker = None if page == "Tavrel" else "minimal-sw.js"
-                    driver.execute_async_script(page_bench.UnderWorker, worker)
+                    driver.execute_async_script(page_bench.UnderWorker, page_bench.worker(page))
                     load()  # fills the minimal worker's cache
                     driver.get("about:blank")
                 name = f"trace-{page.replace(' ', '-')}-{path.split()[0]}.json"

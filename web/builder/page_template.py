@@ -277,7 +277,9 @@ def _preload(root, head):
     load event waits for both."""
     links = []
     for picture in root.iter("picture"):
-        source = _one(picture.findall("source")[:1], "<source> in <picture>")
+        source = picture.find("source")
+        if source is None:
+            raise DesignError("index.html: a <picture> without a <source>")
         links.append(
             {
                 "rel": "preload",
